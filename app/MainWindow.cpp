@@ -1,0 +1,227 @@
+#include "MainWindow.h"
+
+#include "PicturePane.h"
+#include "StatusLine.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+// Layout is given in twips; 15 twips make one logical pixel.
+constexpr int twipsPerPixel = 15;
+
+int px(int twips)
+{
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// Frame rectangles are measured from the tab control's top-left corner, tab
+// strip included; the page under the strip is placed by the tab widget itself.
+const char* const tabRectProperty = "lexorinTabRect";
+
+template <typename Widget>
+Widget* make(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QGroupBox* makeFrame(QWidget* page, const char* name, const QString& caption, const QRect& rect)
+{
+    auto* frame = make<QGroupBox>(page, name, rect);
+    frame->setTitle(caption);
+    frame->setProperty(tabRectProperty, rect);
+    return frame;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& rect, bool enabled)
+{
+    auto* button = make<QPushButton>(parent, name, rect);
+    button->setText(caption);
+    button->setEnabled(enabled);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QListWidget* makeWordList(QWidget* parent, const char* name, const QRect& rect)
+{
+    auto* list = make<QListWidget>(parent, name, rect);
+    list->setSortingEnabled(true);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    return list;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Lexorin! 1.0"));
+    controls.Main = this;
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client_Area"));
+    setCentralWidget(client);
+
+    controls.SS_Tab = make<QTabWidget>(client, "SS_Tab", twipsRect(120, 120, 6375, 5415));
+    auto* searchPage = new QWidget;
+    searchPage->setObjectName(QStringLiteral("Search_Tab"));
+    auto* userPage = new QWidget;
+    userPage->setObjectName(QStringLiteral("User_Dictionary_Tab"));
+    controls.SS_Tab->addTab(searchPage, QStringLiteral("&Search"));
+    controls.SS_Tab->addTab(userPage, QStringLiteral("&User Dictionary"));
+    buildSearchTab(searchPage);
+    buildUserDictionaryTab(userPage);
+    searchPage->installEventFilter(this);
+    userPage->installEventFilter(this);
+
+    controls.Status_Bar = new StatusLine(this);
+    controls.Status_Bar->setObjectName(QStringLiteral("Status_Bar"));
+    controls.Status_Bar->setText(QStringLiteral("Welcome to Lexorin! - Hit F1 for help"));
+    setStatusBar(controls.Status_Bar);
+
+    setTabOrder();
+
+    // Client area 6615 x 5910 twips, the status bar filling its bottom 270.
+    client->setFixedSize(px(6615), px(5910) - px(270));
+    controls.Status_Bar->setFixedHeight(px(270));
+    setFixedSize(px(6615), px(5910));
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
+                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
+                   ~Qt::WindowMaximizeButtonHint);
+}
+
+void MainWindow::buildSearchTab(QWidget* page)
+{
+    MainForm& f = controls;
+
+    f.Enter_Search_String_Frame = makeFrame(page, "Enter_Search_String_Frame",
+                                            QStringLiteral("&Enter Search String:"),
+                                            twipsRect(120, 480, 2535, 735));
+    f.Search_String =
+        make<QLineEdit>(f.Enter_Search_String_Frame, "Search_String", twipsRect(720, 360, 1695, 285));
+    f.Search_String->setMaxLength(32);
+
+    f.Execute_Search_Frame = makeFrame(page, "Execute_Search_Frame",
+                                       QStringLiteral("Execute Search:"),
+                                       twipsRect(2880, 360, 2055, 855));
+    f.Go = makeButton(f.Execute_Search_Frame, "Go", QStringLiteral("&Go!"),
+                      twipsRect(960, 360, 975, 375), false);
+
+    f.Words_Found_Frame = makeFrame(page, "Words_Found_Frame", QStringLiteral("Word(s) Found:"),
+                                    twipsRect(120, 1320, 3975, 3975));
+    f.Words_Found_List =
+        makeWordList(f.Words_Found_Frame, "Words_Found_List", twipsRect(120, 840, 2295, 2985));
+    QWidget* wff = f.Words_Found_Frame;
+    f.Add_Words = makeButton(wff, "Add_Words", QStringLiteral("&Add..."),
+                             twipsRect(2520, 960, 1335, 375), true);
+    f.Delete_Words = makeButton(wff, "Delete_Words", QStringLiteral("&Delete"),
+                                twipsRect(2520, 1440, 1335, 375), false);
+    f.Clear_Words = makeButton(wff, "Clear_Words", QStringLiteral("Clear A&ll"),
+                               twipsRect(2520, 1920, 1335, 375), false);
+    f.Print_Words = makeButton(wff, "Print_Words", QStringLiteral("&Print..."),
+                               twipsRect(2520, 2400, 1335, 375), false);
+    f.Count_Words = makeButton(wff, "Count_Words", QStringLiteral("Coun&t"),
+                               twipsRect(2520, 2880, 1335, 375), false);
+    f.WFL_To_Clipboard = makeButton(wff, "WFL_To_Clipboard", QStringLiteral("-> Clip&board"),
+                                    twipsRect(2520, 3360, 1335, 375), false);
+
+    f.Search_Mode_Frame = makeFrame(page, "Search_Mode_Frame", QStringLiteral("Search Mode:"),
+                                    twipsRect(4320, 1320, 1935, 2655));
+    f.Search_Mode_Group = new QButtonGroup(this);
+    f.Search_Mode_Group->setObjectName(QStringLiteral("Search_Mode"));
+    const QString modeCaptions[3] = {QStringLiteral("&Crosswords"), QStringLiteral("A&nagrams"),
+                                     QStringLiteral("&In-Words")};
+    const char* const modeNames[3] = {"Search_Mode_0", "Search_Mode_1", "Search_Mode_2"};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = make<QRadioButton>(f.Search_Mode_Frame, modeNames[i],
+                                          twipsRect(120, 360 + 360 * i, 1695, 255));
+        option->setText(modeCaptions[i]);
+        f.Search_Mode_Group->addButton(option, i);
+        f.Search_Mode[static_cast<std::size_t>(i)] = option;
+    }
+    f.Search_Mode[0]->setChecked(true);
+    auto* exampleLabel =
+        make<QLabel>(f.Search_Mode_Frame, "Example_Label", twipsRect(480, 1440, 975, 255));
+    exampleLabel->setText(QStringLiteral("Example:"));
+    exampleLabel->setAlignment(Qt::AlignCenter);
+    f.Search_Example =
+        make<PicturePane>(f.Search_Mode_Frame, "Search_Example", twipsRect(240, 1800, 1455, 735));
+    f.Search_Example->setEnabled(false);
+
+    f.Info_Frame = makeFrame(page, "Info_Frame", QStringLiteral("Info:"),
+                             twipsRect(4320, 4080, 1935, 1215));
+    f.Help = makeButton(f.Info_Frame, "Help", QStringLiteral("Help"),
+                        twipsRect(720, 240, 1095, 375), true);
+    f.About = makeButton(f.Info_Frame, "About", QStringLiteral("Ab&out"),
+                         twipsRect(720, 720, 1095, 375), true);
+}
+
+void MainWindow::buildUserDictionaryTab(QWidget* page)
+{
+    MainForm& f = controls;
+
+    f.Words_In_User_Dictionary_Frame =
+        makeFrame(page, "Words_In_User_Dictionary_Frame",
+                  QStringLiteral("Word(s) In User Dictionary:"), twipsRect(120, 480, 3975, 4815));
+    QWidget* frame = f.Words_In_User_Dictionary_Frame;
+    f.UD_Words_List = makeWordList(frame, "UD_Words_List", twipsRect(120, 840, 2295, 3765));
+    f.UD_Add_Word = makeButton(frame, "UD_Add_Word", QStringLiteral("&Add..."),
+                               twipsRect(2520, 960, 1335, 375), true);
+    f.UD_Delete_Words = makeButton(frame, "UD_Delete_Words", QStringLiteral("&Delete"),
+                                   twipsRect(2520, 1440, 1335, 375), false);
+    f.UD_Clear_Words = makeButton(frame, "UD_Clear_Words", QStringLiteral("Clear A&ll..."),
+                                  twipsRect(2520, 1920, 1335, 375), false);
+    f.UD_Count_Words = makeButton(frame, "UD_Count_Words", QStringLiteral("Coun&t"),
+                                  twipsRect(2520, 2400, 1335, 375), false);
+    // The hidden tab's frame starts disabled, so its controls take no input.
+    frame->setEnabled(false);
+}
+
+void MainWindow::setTabOrder()
+{
+    const MainForm& f = controls;
+    QWidget* const order[] = {f.SS_Tab,          f.Search_String,   f.Go,
+                              f.Words_Found_List, f.Add_Words,      f.Delete_Words,
+                              f.Clear_Words,     f.Print_Words,     f.Count_Words,
+                              f.WFL_To_Clipboard, f.Search_Mode[0], f.Search_Mode[1],
+                              f.Search_Mode[2],  f.Help,            f.About,
+                              f.UD_Words_List,   f.UD_Add_Word,     f.UD_Delete_Words,
+                              f.UD_Clear_Words,  f.UD_Count_Words};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+        if (auto* page = qobject_cast<QWidget*>(watched))
+            placeFramesOn(page);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::placeFramesOn(QWidget* page)
+{
+    const QPoint origin = page->mapTo(controls.SS_Tab, QPoint(0, 0));
+    for (auto* frame : page->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect rect = frame->property(tabRectProperty).toRect();
+        frame->setGeometry(rect.translated(-origin));
+    }
+}

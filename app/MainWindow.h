@@ -1,0 +1,28 @@
+// The main window: builds every control at its place and hands them, as a
+// MainForm, to the subsystems that act on them.
+#pragma once
+
+#include "MainForm.h"
+
+#include <QMainWindow>
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    MainForm& form() { return controls; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildSearchTab(QWidget* page);
+    void buildUserDictionaryTab(QWidget* page);
+    void setTabOrder();
+    void placeFramesOn(QWidget* page);
+
+    MainForm controls;
+};

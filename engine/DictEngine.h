@@ -1,0 +1,30 @@
+// The program's view of the dictionary engine: the operations it calls, under
+// their engine names, so that tests can put a scripted engine in its place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class DictEngine
+{
+public:
+    static constexpr std::uint8_t MainDictionary = 0;
+    static constexpr std::uint8_t UserDictionary = 1;
+
+    virtual ~DictEngine() = default;
+
+    virtual std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName) = 0;
+    virtual std::uint8_t Dict_Create(std::uint8_t dictionary) = 0;
+    virtual void Dict_Start(std::uint8_t dictionary) = 0;
+    virtual std::string Dict_Get_Word() = 0;
+    virtual std::string Dict_Search_Crosswords(const std::string& pattern) = 0;
+    virtual std::string Dict_Search_Anagrams(const std::string& letters) = 0;
+    virtual std::string Dict_Search_Inwords(const std::string& letters) = 0;
+    virtual std::int16_t Dict_Word_Exist(std::uint8_t dictionary, const std::string& word) = 0;
+    virtual std::int16_t Dict_Add_Word(std::uint8_t dictionary, const std::string& word) = 0;
+    virtual std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word) = 0;
+    virtual void Dict_Empty(std::uint8_t dictionary) = 0;
+    virtual std::int32_t Dict_Count_Words(std::uint8_t dictionary) = 0;
+    virtual std::int16_t Dict_Save(std::uint8_t dictionary, const std::string& fileName) = 0;
+    virtual void Dict_Delete(std::uint8_t dictionary) = 0;
+};

@@ -1,0 +1,40 @@
+// Lexorin32: the dictionary engine. Holds two dictionaries (0 = main, read only;
+// 1 = user) and one read position shared by listing and searching.
+//
+// The Dict_ functions below are the library's public face: they work on one
+// process-wide engine. Tests that need independent engines use lexorin32::Engine
+// (Engine.h), which offers the same operations.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#if defined(LEXORIN32_BUILDING)
+#define LEXORIN32_API __attribute__((visibility("default")))
+#else
+#define LEXORIN32_API
+#endif
+
+// Loads a dictionary from a file (selector 0: compiled "Main.Dic"; selector 1: the
+// plain-text "User.dic"). Returns 0 when nothing was loaded.
+LEXORIN32_API std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName);
+// Starts an empty dictionary. Returns 0 on failure.
+LEXORIN32_API std::uint8_t Dict_Create(std::uint8_t dictionary);
+// Puts the read position in front of the dictionary's first word.
+LEXORIN32_API void Dict_Start(std::uint8_t dictionary);
+// The next word of the dictionary last started; empty after the last.
+LEXORIN32_API std::string Dict_Get_Word();
+// The next matching word after the previous result; empty when none is left.
+LEXORIN32_API std::string Dict_Search_Crosswords(const std::string& pattern);
+LEXORIN32_API std::string Dict_Search_Anagrams(const std::string& letters);
+LEXORIN32_API std::string Dict_Search_Inwords(const std::string& letters);
+// Non-zero when the word is in the dictionary.
+LEXORIN32_API std::int16_t Dict_Word_Exist(std::uint8_t dictionary, const std::string& word);
+LEXORIN32_API std::int16_t Dict_Add_Word(std::uint8_t dictionary, const std::string& word);
+LEXORIN32_API std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word);
+LEXORIN32_API void Dict_Empty(std::uint8_t dictionary);
+LEXORIN32_API std::int32_t Dict_Count_Words(std::uint8_t dictionary);
+// Writes the dictionary to a file. Returns 0 when it was not written.
+LEXORIN32_API std::int16_t Dict_Save(std::uint8_t dictionary, const std::string& fileName);
+// Releases the dictionary.
+LEXORIN32_API void Dict_Delete(std::uint8_t dictionary);

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, test, benchmark and
+# run. Quick when everything is present: apt is only called for what is missing.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ pkg-config
+    # the program
+    qt6-base-dev fonts-dejavu-core
+    # the main dictionary's source word list
+    wamerican-huge
+    # engine tests, fuzzing and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev clang
+    # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
+    xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils
+    # validating the desktop integration and packaging
+    desktop-file-utils appstream dpkg-dev file
+    # peers the benchmarks compare against
+    an hyperfine
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
