@@ -32,8 +32,7 @@ QRect twipsRect(int left, int top, int width, int height)
 // strip included; the page under the strip is placed by the tab widget itself.
 const char* const tabRectProperty = "lexorinTabRect";
 
-template <typename Widget>
-Widget* make(QWidget* parent, const char* name, const QRect& geometry)
+template <typename Widget> Widget* make(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
@@ -69,7 +68,8 @@ QListWidget* makeWordList(QWidget* parent, const char* name, const QRect& rect)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
+    : QMainWindow(parent), services(services_)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Lexorin! 1.0"));
@@ -111,16 +111,16 @@ void MainWindow::buildSearchTab(QWidget* page)
 {
     MainForm& f = controls;
 
-    f.Enter_Search_String_Frame = makeFrame(page, "Enter_Search_String_Frame",
-                                            QStringLiteral("&Enter Search String:"),
-                                            twipsRect(120, 480, 2535, 735));
-    f.Search_String =
-        make<QLineEdit>(f.Enter_Search_String_Frame, "Search_String", twipsRect(720, 360, 1695, 285));
+    f.Enter_Search_String_Frame =
+        makeFrame(page, "Enter_Search_String_Frame", QStringLiteral("&Enter Search String:"),
+                  twipsRect(120, 480, 2535, 735));
+    f.Search_String = make<QLineEdit>(f.Enter_Search_String_Frame, "Search_String",
+                                      twipsRect(720, 360, 1695, 285));
     f.Search_String->setMaxLength(32);
 
-    f.Execute_Search_Frame = makeFrame(page, "Execute_Search_Frame",
-                                       QStringLiteral("Execute Search:"),
-                                       twipsRect(2880, 360, 2055, 855));
+    f.Execute_Search_Frame =
+        makeFrame(page, "Execute_Search_Frame", QStringLiteral("Execute Search:"),
+                  twipsRect(2880, 360, 2055, 855));
     f.Go = makeButton(f.Execute_Search_Frame, "Go", QStringLiteral("&Go!"),
                       twipsRect(960, 360, 975, 375), false);
 
@@ -165,8 +165,8 @@ void MainWindow::buildSearchTab(QWidget* page)
         make<PicturePane>(f.Search_Mode_Frame, "Search_Example", twipsRect(240, 1800, 1455, 735));
     f.Search_Example->setEnabled(false);
 
-    f.Info_Frame = makeFrame(page, "Info_Frame", QStringLiteral("Info:"),
-                             twipsRect(4320, 4080, 1935, 1215));
+    f.Info_Frame =
+        makeFrame(page, "Info_Frame", QStringLiteral("Info:"), twipsRect(4320, 4080, 1935, 1215));
     f.Help = makeButton(f.Info_Frame, "Help", QStringLiteral("Help"),
                         twipsRect(720, 240, 1095, 375), true);
     f.About = makeButton(f.Info_Frame, "About", QStringLiteral("Ab&out"),
@@ -197,13 +197,13 @@ void MainWindow::buildUserDictionaryTab(QWidget* page)
 void MainWindow::setTabOrder()
 {
     const MainForm& f = controls;
-    QWidget* const order[] = {f.SS_Tab,          f.Search_String,   f.Go,
+    QWidget* const order[] = {f.SS_Tab,           f.Search_String,  f.Go,
                               f.Words_Found_List, f.Add_Words,      f.Delete_Words,
-                              f.Clear_Words,     f.Print_Words,     f.Count_Words,
+                              f.Clear_Words,      f.Print_Words,    f.Count_Words,
                               f.WFL_To_Clipboard, f.Search_Mode[0], f.Search_Mode[1],
-                              f.Search_Mode[2],  f.Help,            f.About,
-                              f.UD_Words_List,   f.UD_Add_Word,     f.UD_Delete_Words,
-                              f.UD_Clear_Words,  f.UD_Count_Words};
+                              f.Search_Mode[2],   f.Help,           f.About,
+                              f.UD_Words_List,    f.UD_Add_Word,    f.UD_Delete_Words,
+                              f.UD_Clear_Words,   f.UD_Count_Words};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

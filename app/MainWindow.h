@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MainForm.h"
+#include "MainServices.h"
 
 #include <QMainWindow>
 
@@ -11,7 +12,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(const MainServices& services, QWidget* parent = nullptr);
 
     MainForm& form() { return controls; }
 
@@ -24,5 +25,6 @@ private:
     void setTabOrder();
     void placeFramesOn(QWidget* page);
 
+    MainServices services;
     MainForm controls;
 };

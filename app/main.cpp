@@ -1,3 +1,4 @@
+#include "LibraryEngine.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -5,7 +6,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    MainWindow window;
+    LibraryEngine engine;
+    MainServices services{&engine, nullptr, nullptr};
+    MainWindow window(services);
     window.show();
     return QApplication::exec();
 }

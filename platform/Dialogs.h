@@ -8,14 +8,16 @@ class Dialogs
 {
 public:
     // Styles: buttons plus icon, as numbered by the program's message texts.
-    enum Style {
-        StopOk = 16,              // OK, stop icon
-        ExclamationYesNo = 52,    // Yes (default), No, exclamation icon
+    enum Style
+    {
+        StopOk = 16,                 // OK, stop icon
+        ExclamationYesNo = 52,       // Yes (default), No, exclamation icon
         ExclamationRetryCancel = 53, // Retry (default), Cancel, exclamation icon
-        InformationOk = 64,       // OK, information icon
+        InformationOk = 64,          // OK, information icon
     };
     // Answers: the button that closed the box.
-    enum Answer {
+    enum Answer
+    {
         Ok = 1,
         Cancel = 2,
         Retry = 4,

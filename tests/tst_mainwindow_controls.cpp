@@ -2,6 +2,9 @@
 // initial enabled states.
 #include "MainWindow.h"
 
+#include "FakeEngine.h"
+#include "RecordingHelpViewer.h"
+#include "ScriptedDialogs.h"
 #include "StatusLine.h"
 
 #include <QAbstractButton>
@@ -14,6 +17,12 @@
 class TestMainWindowControls : public QObject
 {
     Q_OBJECT
+
+private:
+    FakeEngine engine;
+    ScriptedDialogs dialogs;
+    RecordingHelpViewer help;
+    MainServices services{&engine, &dialogs, &help};
 
 private slots:
     void buttons_data();
@@ -60,7 +69,7 @@ void TestMainWindowControls::buttons()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
-    MainWindow window;
+    MainWindow window(services);
     auto* button = window.findChild<QAbstractButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
@@ -74,14 +83,18 @@ void TestMainWindowControls::frames_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("tab");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("search string") << "Enter_Search_String_Frame" << "&Enter Search String:" << 0
-                                   << true;
-    QTest::newRow("execute") << "Execute_Search_Frame" << "Execute Search:" << 0 << true;
-    QTest::newRow("words found") << "Words_Found_Frame" << "Word(s) Found:" << 0 << true;
-    QTest::newRow("mode") << "Search_Mode_Frame" << "Search Mode:" << 0 << true;
-    QTest::newRow("info") << "Info_Frame" << "Info:" << 0 << true;
-    QTest::newRow("user dictionary")
-        << "Words_In_User_Dictionary_Frame" << "Word(s) In User Dictionary:" << 1 << false;
+    QTest::newRow("search string") << "Enter_Search_String_Frame"
+                                   << "&Enter Search String:" << 0 << true;
+    QTest::newRow("execute") << "Execute_Search_Frame"
+                             << "Execute Search:" << 0 << true;
+    QTest::newRow("words found") << "Words_Found_Frame"
+                                 << "Word(s) Found:" << 0 << true;
+    QTest::newRow("mode") << "Search_Mode_Frame"
+                          << "Search Mode:" << 0 << true;
+    QTest::newRow("info") << "Info_Frame"
+                          << "Info:" << 0 << true;
+    QTest::newRow("user dictionary") << "Words_In_User_Dictionary_Frame"
+                                     << "Word(s) In User Dictionary:" << 1 << false;
 }
 
 void TestMainWindowControls::frames()
@@ -90,7 +103,7 @@ void TestMainWindowControls::frames()
     QFETCH(QString, caption);
     QFETCH(int, tab);
     QFETCH(bool, enabled);
-    MainWindow window;
+    MainWindow window(services);
     auto* frame = window.findChild<QGroupBox*>(name);
     QVERIFY(frame);
     QCOMPARE(frame->title(), caption);
@@ -101,7 +114,7 @@ void TestMainWindowControls::frames()
 
 void TestMainWindowControls::startState()
 {
-    MainWindow window;
+    MainWindow window(services);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lexorin! 1.0"));
     auto* tabs = window.findChild<QTabWidget*>("SS_Tab");
     QCOMPARE(tabs->currentIndex(), 0);

@@ -21,9 +21,9 @@ int main(int argc, char* argv[])
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.empty() || line.size() > 32 ||
-            !std::all_of(line.begin(), line.end(),
-                         [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+        if (line.empty() || line.size() > 32 || !std::all_of(line.begin(), line.end(), [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            }))
             continue;
         for (char& c : line)
             if (c >= 'a')

@@ -19,7 +19,7 @@ public:
         bool isInput = false;
         QString text; // message text, or the input box's prompt
         QString title;
-        int style = 0; // message boxes only
+        int style = 0;       // message boxes only
         QString defaultText; // input boxes only
         QString statusWhenOpened;
     };

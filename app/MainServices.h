@@ -1,0 +1,14 @@
+// What the main window is given from outside: the engine and the seams to the
+// platform. The program passes the real ones, tests their doubles.
+#pragma once
+
+class DictEngine;
+class Dialogs;
+class HelpViewer;
+
+struct MainServices
+{
+    DictEngine* engine = nullptr;
+    Dialogs* dialogs = nullptr;
+    HelpViewer* help = nullptr;
+};
