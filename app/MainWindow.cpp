@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,7 +55,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = make<QPushButton>(parent, name, rect);
     button->setText(caption);
     button->setEnabled(enabled);
-    button->setAutoDefault(false);
+    // Enter presses the focused button; elsewhere it presses Go.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -97,6 +99,7 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     setStatusBar(controls.Status_Bar);
 
     setTabOrder();
+    connectRules();
 
     // Client area 6615 x 5910 twips, the status bar filling its bottom 270.
     client->setFixedSize(px(6615), px(5910) - px(270));
@@ -208,9 +211,61 @@ void MainWindow::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void MainWindow::connectRules()
+{
+    MainForm& f = controls;
+    connect(f.SS_Tab, &QTabWidget::currentChanged, this, [this](int index) {
+        const int previous = activeTab;
+        activeTab = index;
+        switchFrames(previous);
+    });
+    connect(f.Search_String, &QLineEdit::textChanged, this, [&f](const QString& text) {
+        if (!text.isEmpty() && !f.Go->isEnabled())
+            f.Go->setEnabled(true);
+        else if (text.isEmpty() && f.Go->isEnabled())
+            f.Go->setEnabled(false);
+    });
+    f.Search_String->installEventFilter(this);
+    const auto followSelection = [](QListWidget* list, QPushButton* deleteButton) {
+        connect(list, &QListWidget::itemSelectionChanged, deleteButton, [list, deleteButton] {
+            deleteButton->setEnabled(!list->selectedItems().isEmpty());
+        });
+    };
+    followSelection(f.Words_Found_List, f.Delete_Words);
+    followSelection(f.UD_Words_List, f.UD_Delete_Words);
+}
+
+void MainWindow::switchFrames(int previousTab)
+{
+    MainForm& f = controls;
+    const bool leftSearchTab = previousTab == 0;
+    for (QGroupBox* frame : {f.Enter_Search_String_Frame, f.Execute_Search_Frame,
+                             f.Words_Found_Frame, f.Search_Mode_Frame, f.Info_Frame})
+        frame->setEnabled(!leftSearchTab);
+    f.Words_In_User_Dictionary_Frame->setEnabled(leftSearchTab);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Go is the window's default button: an Enter that no control took presses it.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (controls.Go->isEnabled())
+            controls.Go->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+    if (watched == controls.Search_String && event->type() == QEvent::FocusOut) {
+        // Capitals when the focus moves to another control, not while typing and
+        // not when another window merely takes the activation.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            controls.Search_String->setText(controls.Search_String->text().toUpper());
+    } else if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
         if (auto* page = qobject_cast<QWidget*>(watched))
             placeFramesOn(page);
     }

@@ -18,13 +18,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildSearchTab(QWidget* page);
     void buildUserDictionaryTab(QWidget* page);
     void setTabOrder();
     void placeFramesOn(QWidget* page);
+    void connectRules();
+    // Enables exactly the frames of the visible tab, given the tab left.
+    void switchFrames(int previousTab);
 
     MainServices services;
     MainForm controls;
+    int activeTab = 0;
 };
