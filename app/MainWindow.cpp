@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
+#include "ModeSelection.h"
 #include "PicturePane.h"
+#include "SearchCommand.h"
 #include "StatusLine.h"
 
 #include <QButtonGroup>
@@ -100,6 +102,10 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
 
     setTabOrder();
     connectRules();
+
+    // Search
+    new ModeSelection(controls, this);
+    new SearchCommand(controls, *services.engine, *services.dialogs, this);
 
     // Client area 6615 x 5910 twips, the status bar filling its bottom 270.
     client->setFixedSize(px(6615), px(5910) - px(270));
