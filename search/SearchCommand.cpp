@@ -72,7 +72,9 @@ void SearchCommand::run()
     // Enter presses Go on either tab; on the User Dictionary tab that is no search.
     if (form.SS_Tab->currentIndex() != searchTab)
         return;
-    form.Search_String->setText(form.Search_String->text().toUpper());
+    const QString capitals = form.Search_String->text().toUpper();
+    if (capitals != form.Search_String->text())
+        form.Search_String->setText(capitals);
     // Taken back from the box, so that what is searched is what is shown.
     QString searchString = form.Search_String->text();
     const int mode = selectedSearchMode(form);
