@@ -46,7 +46,7 @@ const BrokenRule* firstBrokenRule(const QString& text, int mode)
     if (!std::all_of(text.begin(), text.end(), legal))
         return &illegalCharacters;
     const bool hasWildcard = text.contains(wildcard);
-    if (mode == Crosswords) {
+    if (mode == CrosswordsMode) {
         if (std::none_of(text.begin(), text.end(), isCapitalLetter))
             return &noLetter;
         if (!hasWildcard)

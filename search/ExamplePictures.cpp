@@ -174,11 +174,11 @@ QImage inWords()
 QImage forMode(int mode)
 {
     switch (mode) {
-    case Crosswords:
+    case CrosswordsMode:
         return crosswords();
-    case Anagrams:
+    case AnagramsMode:
         return anagrams();
-    case InWords:
+    case InWordsMode:
         return inWords();
     default:
         return QImage();

@@ -47,9 +47,9 @@ private:
 std::string search(DictEngine& engine, int mode, const std::string& searchString)
 {
     switch (mode) {
-    case Crosswords:
+    case CrosswordsMode:
         return engine.Dict_Search_Crosswords(searchString);
-    case Anagrams:
+    case AnagramsMode:
         return engine.Dict_Search_Anagrams(searchString);
     default:
         return engine.Dict_Search_Inwords(searchString);

@@ -22,8 +22,8 @@ const SearchModeTexts& searchModeTexts(int mode)
 int selectedSearchMode(const MainForm& form)
 {
     if (form.Search_Mode[0]->isChecked())
-        return Crosswords;
+        return CrosswordsMode;
     if (form.Search_Mode[1]->isChecked())
-        return Anagrams;
-    return InWords;
+        return AnagramsMode;
+    return InWordsMode;
 }

@@ -8,9 +8,9 @@ struct MainForm;
 
 enum SearchMode
 {
-    Crosswords = 0,
-    Anagrams = 1,
-    InWords = 2,
+    CrosswordsMode = 0,
+    AnagramsMode = 1,
+    InWordsMode = 2,
 };
 
 inline constexpr int searchModeCount = 3;

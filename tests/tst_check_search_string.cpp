@@ -60,43 +60,44 @@ void TestCheckSearchString::rules_data()
         QTest::newRow(name) << mode << typed << caps << status << box;
     };
 
-    pass("crosswords small letters", Crosswords, "a?o??", "A?O??");
-    pass("crosswords shortest", Crosswords, "a?", "A?");
-    pass("crosswords 32 characters", Crosswords, "A???????????????????????????????",
+    pass("crosswords small letters", CrosswordsMode, "a?o??", "A?O??");
+    pass("crosswords shortest", CrosswordsMode, "a?", "A?");
+    pass("crosswords 32 characters", CrosswordsMode, "A???????????????????????????????",
          "A???????????????????????????????");
-    pass("anagrams single letter", Anagrams, "a", "A");
-    pass("anagrams letters", Anagrams, "Listen", "LISTEN");
-    pass("in-words letters", InWords, "melting", "MELTING");
-    pass("anagrams empty", Anagrams, "", "");
-    pass("in-words empty", InWords, "", "");
+    pass("anagrams single letter", AnagramsMode, "a", "A");
+    pass("anagrams letters", AnagramsMode, "Listen", "LISTEN");
+    pass("in-words letters", InWordsMode, "melting", "MELTING");
+    pass("anagrams empty", AnagramsMode, "", "");
+    pass("in-words empty", InWordsMode, "", "");
 
-    refuse("crosswords only wildcards", Crosswords, "???", "???", noLetterStatus, noLetterBox);
-    refuse("crosswords empty", Crosswords, "", "", noLetterStatus, noLetterBox);
-    refuse("crosswords no wildcard", Crosswords, "among", "AMONG", noWildcardStatus, noWildcardBox);
-    refuse("anagrams wildcard", Anagrams, "am?ng", "AM?NG", wildcardStatus, wildcardBox);
-    refuse("in-words wildcard", InWords, "AM?NG", "AM?NG", wildcardStatus, wildcardBox);
-    refuse("in-words only a wildcard", InWords, "?", "?", wildcardStatus, wildcardBox);
+    refuse("crosswords only wildcards", CrosswordsMode, "???", "???", noLetterStatus, noLetterBox);
+    refuse("crosswords empty", CrosswordsMode, "", "", noLetterStatus, noLetterBox);
+    refuse("crosswords no wildcard", CrosswordsMode, "among", "AMONG", noWildcardStatus,
+           noWildcardBox);
+    refuse("anagrams wildcard", AnagramsMode, "am?ng", "AM?NG", wildcardStatus, wildcardBox);
+    refuse("in-words wildcard", InWordsMode, "AM?NG", "AM?NG", wildcardStatus, wildcardBox);
+    refuse("in-words only a wildcard", InWordsMode, "?", "?", wildcardStatus, wildcardBox);
 
     // Rule 1 is tested first, in every mode.
-    refuse("crosswords digit before no letter", Crosswords, "??1", "??1", illegalStatus,
+    refuse("crosswords digit before no letter", CrosswordsMode, "??1", "??1", illegalStatus,
            illegalBox);
-    refuse("anagrams digit before wildcard", Anagrams, "a?1", "A?1", illegalStatus, illegalBox);
-    refuse("crosswords leading blank", Crosswords, " a?o", " A?O", illegalStatus, illegalBox);
-    refuse("crosswords trailing blank", Crosswords, "a?o ", "A?O ", illegalStatus, illegalBox);
-    refuse("crosswords inner blank", Crosswords, "a? o", "A? O", illegalStatus, illegalBox);
-    refuse("crosswords only a blank", Crosswords, " ", " ", illegalStatus, illegalBox);
-    refuse("anagrams leading blank", Anagrams, " listen", " LISTEN", illegalStatus, illegalBox);
-    refuse("in-words inner blank", InWords, "melt ing", "MELT ING", illegalStatus, illegalBox);
-    refuse("crosswords hyphen", Crosswords, "a-?", "A-?", illegalStatus, illegalBox);
-    refuse("anagrams hyphen", Anagrams, "well-done", "WELL-DONE", illegalStatus, illegalBox);
-    refuse("in-words apostrophe", InWords, "o'clock", "O'CLOCK", illegalStatus, illegalBox);
-    refuse("crosswords apostrophe", Crosswords, "?'s", "?'S", illegalStatus, illegalBox);
-    refuse("anagrams digit", Anagrams, "list3n", "LIST3N", illegalStatus, illegalBox);
-    refuse("crosswords accented letter", Crosswords, QString::fromUtf8("caf\u00e9?"),
+    refuse("anagrams digit before wildcard", AnagramsMode, "a?1", "A?1", illegalStatus, illegalBox);
+    refuse("crosswords leading blank", CrosswordsMode, " a?o", " A?O", illegalStatus, illegalBox);
+    refuse("crosswords trailing blank", CrosswordsMode, "a?o ", "A?O ", illegalStatus, illegalBox);
+    refuse("crosswords inner blank", CrosswordsMode, "a? o", "A? O", illegalStatus, illegalBox);
+    refuse("crosswords only a blank", CrosswordsMode, " ", " ", illegalStatus, illegalBox);
+    refuse("anagrams leading blank", AnagramsMode, " listen", " LISTEN", illegalStatus, illegalBox);
+    refuse("in-words inner blank", InWordsMode, "melt ing", "MELT ING", illegalStatus, illegalBox);
+    refuse("crosswords hyphen", CrosswordsMode, "a-?", "A-?", illegalStatus, illegalBox);
+    refuse("anagrams hyphen", AnagramsMode, "well-done", "WELL-DONE", illegalStatus, illegalBox);
+    refuse("in-words apostrophe", InWordsMode, "o'clock", "O'CLOCK", illegalStatus, illegalBox);
+    refuse("crosswords apostrophe", CrosswordsMode, "?'s", "?'S", illegalStatus, illegalBox);
+    refuse("anagrams digit", AnagramsMode, "list3n", "LIST3N", illegalStatus, illegalBox);
+    refuse("crosswords accented letter", CrosswordsMode, QString::fromUtf8("caf\u00e9?"),
            QString::fromUtf8("CAF\u00c9?"), illegalStatus, illegalBox);
-    refuse("anagrams accented capital", Anagrams, QString::fromUtf8("\u00c9T\u00c9"),
+    refuse("anagrams accented capital", AnagramsMode, QString::fromUtf8("\u00c9T\u00c9"),
            QString::fromUtf8("\u00c9T\u00c9"), illegalStatus, illegalBox);
-    refuse("in-words other punctuation", InWords, "a.b", "A.B", illegalStatus, illegalBox);
+    refuse("in-words other punctuation", InWordsMode, "a.b", "A.B", illegalStatus, illegalBox);
 }
 
 void TestCheckSearchString::rules()

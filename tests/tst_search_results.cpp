@@ -225,6 +225,7 @@ void TestSearchResults::outcome()
     QCOMPARE(listButtonsOn(), entries > 0);
     QVERIFY(!form().Delete_Words->isEnabled());
     QVERIFY(form().Main->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
     if (box.isEmpty()) {
         QVERIFY(dialogs.boxes.isEmpty());
         return;
