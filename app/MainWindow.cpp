@@ -2,8 +2,10 @@
 
 #include "AboutBox.h"
 #include "HelpViewer.h"
+#include "ModeSelection.h"
 #include "PicturePane.h"
 #include "ProgramIcon.h"
+#include "SearchCommand.h"
 #include "ShutDown.h"
 #include "StartUp.h"
 #include "StatusLine.h"
@@ -109,6 +111,10 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     setTabOrder();
     connectRules();
     connectHelpAndAbout();
+
+    // Search
+    new ModeSelection(controls, this);
+    new SearchCommand(controls, *services.engine, *services.dialogs, this);
 
     // Client area 6615 x 5910 twips, the status bar filling its bottom 270.
     client->setFixedSize(px(6615), px(5910) - px(270));
