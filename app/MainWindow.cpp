@@ -1,7 +1,10 @@
 #include "MainWindow.h"
 
+#include "ClipboardExport.h"
 #include "PicturePane.h"
 #include "StatusLine.h"
+#include "UserDictionaryEditor.h"
+#include "WordsFoundList.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -100,6 +103,12 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
 
     setTabOrder();
     connectRules();
+
+    // Word lists
+    wordsFoundList = new WordsFoundList(controls, *services.dialogs, this);
+    clipboardExport = new ClipboardExport(controls, this);
+    userDictionaryEditor =
+        new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
 
     // Client area 6615 x 5910 twips, the status bar filling its bottom 270.
     client->setFixedSize(px(6615), px(5910) - px(270));

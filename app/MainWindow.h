@@ -7,6 +7,10 @@
 
 #include <QMainWindow>
 
+class ClipboardExport;
+class UserDictionaryEditor;
+class WordsFoundList;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -32,4 +36,9 @@ private:
     MainServices services;
     MainForm controls;
     int activeTab = 0;
+
+    // Word lists
+    WordsFoundList* wordsFoundList = nullptr;
+    ClipboardExport* clipboardExport = nullptr;
+    UserDictionaryEditor* userDictionaryEditor = nullptr;
 };
