@@ -11,7 +11,7 @@ mkdir -p "$shots"
 
 shot() {
     sleep 0.3
-    import -window root -crop 640x480+0+0 "$shots/$1.png"
+    import -window root "$shots/$1.png"
 }
 
 key() {
@@ -19,8 +19,9 @@ key() {
     sleep 0.3
 }
 
+# clipboard FILE: the clipboard's text, byte for byte, into FILE.
 clipboard() {
-    xclip -o -selection clipboard 2>/dev/null || true
+    xclip -o -selection clipboard >"$1" 2>/dev/null || true
 }
 
 # wait_for_window NAME: the id of the visible window with that title.
@@ -46,10 +47,10 @@ xdotool type --delay 50 'a?o??'
 key Return
 shot 2-searched
 key alt+b
-words=$(clipboard)
-grep -qx $'AMONG\r' <<<"$words" || fail "AMONG not on the clipboard: $words"
-[ "$(printf '%s' "$words" | tail -c 2 | od -An -c | tr -d ' ')" = '\r\n' ] ||
-    fail "clipboard text does not end with CR LF"
+clipboard "$work/found.txt"
+grep -qx $'AMONG\r' "$work/found.txt" || fail "AMONG not on the clipboard: $(cat "$work/found.txt")"
+[ "$(tail -c 2 "$work/found.txt" | od -An -tx1 | tr -d ' ')" = 0d0a ] ||
+    fail "the clipboard text does not end with CR LF"
 
 key alt+u
 key alt+a
@@ -68,8 +69,8 @@ xdotool type --delay 50 'QWZXY?'
 key Return
 key alt+b
 shot 5-found-again
-words=$(clipboard)
-[ "$words" = $'QWZXYY\r' ] || [ "$(printf '%s' "$words" | tr -d '\r\n')" = QWZXYY ] ||
-    fail "the user word was not found after a restart: $words"
+clipboard "$work/found-again.txt"
+[ "$(od -An -c "$work/found-again.txt" | tr -s ' ')" = " Q W Z X Y Y \r \n" ] ||
+    fail "the user word was not found after a restart: $(cat "$work/found-again.txt")"
 stop_program
 echo "end-to-end test passed"
