@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "PicturePane.h"
+#include "PrintWordsAction.h"
 #include "StatusLine.h"
 
 #include <QButtonGroup>
@@ -105,6 +106,12 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
                    ~Qt::WindowMaximizeButtonHint);
+
+    if (services.dialogs && services.printerDialog && services.printerSurface) {
+        auto* printWords = new PrintWordsAction(
+            controls, *services.dialogs, *services.printerDialog, *services.printerSurface, this);
+        connect(controls.Print_Words, &QPushButton::clicked, printWords, &PrintWordsAction::run);
+    }
 }
 
 void MainWindow::buildSearchTab(QWidget* page)
