@@ -3,8 +3,11 @@
 #include "AboutBox.h"
 #include "ClipboardExport.h"
 #include "HelpViewer.h"
+#include "ModeSelection.h"
 #include "PicturePane.h"
+#include "PrintWordsAction.h"
 #include "ProgramIcon.h"
+#include "SearchCommand.h"
 #include "ShutDown.h"
 #include "StartUp.h"
 #include "StatusLine.h"
@@ -113,6 +116,10 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     connectRules();
     connectHelpAndAbout();
 
+    // Search
+    new ModeSelection(controls, this);
+    new SearchCommand(controls, *services.engine, *services.dialogs, this);
+
     // Word lists
     wordsFoundList = new WordsFoundList(controls, *services.dialogs, this);
     clipboardExport = new ClipboardExport(controls, this);
@@ -126,6 +133,12 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
                    ~Qt::WindowMaximizeButtonHint);
+
+    if (services.dialogs && services.printerDialog && services.printerSurface) {
+        auto* printWords = new PrintWordsAction(
+            controls, *services.dialogs, *services.printerDialog, *services.printerSurface, this);
+        connect(controls.Print_Words, &QPushButton::clicked, printWords, &PrintWordsAction::run);
+    }
 }
 
 void MainWindow::buildSearchTab(QWidget* page)
