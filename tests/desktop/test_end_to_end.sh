@@ -4,7 +4,7 @@
 # access key, adds a word to the user dictionary through its input box, closes
 # the window, and finds the word again after a restart. Screenshots of each
 # stage go to SHOT_DIR.
-# Usage (under xvfb-run): test_end_to_end.sh BUILD_DIR CLOSE_WINDOW_TOOL SHOT_DIR
+# Usage (on an X server): test_end_to_end.sh BUILD_DIR CLOSE_WINDOW_TOOL SHOT_DIR
 source "$(dirname "$0")/desktop_common.sh"
 shots=$3
 mkdir -p "$shots"

@@ -2,7 +2,7 @@
 # Installs into a staging root, validates the desktop integration, and starts
 # the installed launcher twice with a fresh HOME: the per-user directory is
 # created and filled, and a "User.dic" in it survives the second start.
-# Usage (under xvfb-run): test_install.sh BUILD_DIR CLOSE_WINDOW_TOOL
+# Usage (on an X server): test_install.sh BUILD_DIR CLOSE_WINDOW_TOOL
 source "$(dirname "$0")/desktop_common.sh"
 
 install_staged
