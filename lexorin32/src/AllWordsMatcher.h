@@ -1,6 +1,7 @@
 // Selects every word: plain listing of a dictionary.
 #pragma once
 
+#include "MaskFilter.h"
 #include "Word.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class AllWordsMatcher
 {
 public:
     bool matches(std::string_view) const { return true; }
-    bool acceptsMask(std::uint32_t) const { return true; }
+    MaskFilter maskFilter() const { return {0, 0}; }
     std::size_t minLength() const { return 1; }
     std::size_t maxLength() const { return MaxWordLength; }
     bool operator==(const AllWordsMatcher&) const = default;

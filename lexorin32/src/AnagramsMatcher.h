@@ -3,6 +3,7 @@
 #pragma once
 
 #include "LetterCounts.h"
+#include "MaskFilter.h"
 
 namespace lexorin32 {
 
@@ -22,7 +23,7 @@ public:
         return word.size() == static_cast<std::size_t>(m_counts.total()) && m_counts.covers(word);
     }
 
-    bool acceptsMask(std::uint32_t mask) const { return mask == m_counts.mask(); }
+    MaskFilter maskFilter() const { return {AllLetters, m_counts.mask()}; }
     std::size_t minLength() const { return static_cast<std::size_t>(m_counts.total()); }
     std::size_t maxLength() const { return static_cast<std::size_t>(m_counts.total()); }
     bool operator==(const AnagramsMatcher&) const = default;

@@ -3,6 +3,7 @@
 // exactly one letter.
 #pragma once
 
+#include "MaskFilter.h"
 #include "Word.h"
 
 #include <array>
@@ -44,7 +45,7 @@ public:
         return true;
     }
 
-    bool acceptsMask(std::uint32_t mask) const { return (mask & m_requiredMask) == m_requiredMask; }
+    MaskFilter maskFilter() const { return {m_requiredMask, m_requiredMask}; }
     std::size_t minLength() const { return m_length; }
     std::size_t maxLength() const { return m_length; }
     bool operator==(const CrosswordsMatcher&) const = default;

@@ -14,11 +14,19 @@ struct Engine::State
 
     // The shared read position: a dictionary and the last word returned from it
     // (empty: before its first word). The open cursor is a shortcut that is only
-    // used while nothing has changed since it was opened for the same matcher.
+    // used while nothing has changed since it was opened for the same query.
+    enum class Mode
+    {
+        AllWords,
+        Crosswords,
+        Anagrams,
+        Inwords
+    };
     int positionDictionary = -1;
     std::string lastWord;
     std::unique_ptr<WordCursor> cursor;
-    Matcher cursorMatcher;
+    Mode cursorMode = Mode::AllWords;
+    std::string cursorQuery;
 
     const Dictionary* dictionary(std::uint8_t selector) const
     {
@@ -32,27 +40,29 @@ struct Engine::State
     // Every change of a dictionary ends the cursor, which reads it directly.
     void changed() { cursor.reset(); }
 
-    std::string next(const Matcher& matcher)
+    // The next word after the position that the query selects; `makeMatcher`
+    // turns the query into a matcher, or into nothing when it cannot match.
+    template <typename MakeMatcher>
+    std::string next(Mode mode, const std::string& query, MakeMatcher makeMatcher)
     {
         const Dictionary* dict = positionDictionary < 0
                                      ? nullptr
                                      : dictionary(static_cast<std::uint8_t>(positionDictionary));
         if (!dict)
             return {};
-        if (!cursor || !(cursorMatcher == matcher)) {
-            cursor = dict->find(matcher, lastWord);
-            cursorMatcher = matcher;
+        if (!cursor || cursorMode != mode || cursorQuery != query) {
+            const auto matcher = makeMatcher();
+            if (!matcher)
+                return {};
+            cursor = dict->find(Matcher(*matcher), lastWord);
+            cursorMode = mode;
+            cursorQuery = query;
         }
         const auto word = cursor->next();
         if (!word)
             return {};
         lastWord.assign(*word);
         return lastWord;
-    }
-
-    template <typename M> std::string search(std::optional<M> matcher)
-    {
-        return matcher ? next(Matcher(*matcher)) : std::string();
     }
 };
 
@@ -97,22 +107,25 @@ void Engine::start(std::uint8_t dictionary)
 
 std::string Engine::nextWord()
 {
-    return d->next(AllWordsMatcher());
+    return d->next(State::Mode::AllWords, {}, [] { return std::optional(AllWordsMatcher()); });
 }
 
 std::string Engine::searchCrosswords(const std::string& pattern)
 {
-    return d->search(CrosswordsMatcher::fromPattern(pattern));
+    return d->next(State::Mode::Crosswords, pattern,
+                   [&] { return CrosswordsMatcher::fromPattern(pattern); });
 }
 
 std::string Engine::searchAnagrams(const std::string& letters)
 {
-    return d->search(AnagramsMatcher::fromLetters(letters));
+    return d->next(State::Mode::Anagrams, letters,
+                   [&] { return AnagramsMatcher::fromLetters(letters); });
 }
 
 std::string Engine::searchInwords(const std::string& letters)
 {
-    return d->search(InwordsMatcher::fromLetters(letters));
+    return d->next(State::Mode::Inwords, letters,
+                   [&] { return InwordsMatcher::fromLetters(letters); });
 }
 
 std::int16_t Engine::wordExists(std::uint8_t dictionary, const std::string& word) const

@@ -5,11 +5,15 @@
 // logarithm of the number of groups per word found.
 #pragma once
 
+#include "LittleEndian.h"
 #include "MainDicFormat.h"
+#include "MaskFilter.h"
 #include "WordCursor.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace lexorin32 {
 
@@ -24,7 +28,7 @@ public:
             const std::uint32_t count = image.group(len).count;
             if (count == 0)
                 continue;
-            Lane lane{static_cast<std::uint8_t>(len), firstAfter(len, after), count, {}};
+            Lane lane{len, firstAfter(len, after), count, image.masks(len), {}, 0};
             if (advance(lane))
                 push(lane);
         }
@@ -48,13 +52,32 @@ public:
 private:
     struct Lane
     {
-        std::uint8_t length = 0;
+        std::size_t length = 0;
         std::uint32_t index = 0; // next word of the group to look at
         std::uint32_t end = 0;
+        const unsigned char* masks = nullptr;
         std::string_view head; // the group's next selected word
+        std::uint64_t headKey = 0;
     };
 
-    static bool later(const Lane& a, const Lane& b) { return a.head > b.head; }
+    // The first eight letters as a number that sorts like them (zeros after a
+    // shorter word): most comparisons of two heads are settled by it. Words
+    // lie inside the image with at least eight bytes after their start.
+    static std::uint64_t orderKey(std::string_view word)
+    {
+        std::uint64_t v;
+        std::memcpy(&v, word.data(), sizeof v);
+        if constexpr (std::endian::native == std::endian::little)
+            v = __builtin_bswap64(v);
+        return word.size() >= 8 ? v : v & ~(~std::uint64_t{0} >> (8 * word.size()));
+    }
+
+    static bool later(const Lane& a, const Lane& b)
+    {
+        if (a.headKey != b.headKey)
+            return a.headKey > b.headKey;
+        return a.head > b.head;
+    }
 
     // Index of the first word of the group that sorts after `after`.
     std::uint32_t firstAfter(std::size_t len, std::string_view after) const
@@ -73,16 +96,28 @@ private:
     // Moves the lane onto its next selected word; false when it has none left.
     bool advance(Lane& lane) const
     {
-        for (; lane.index < lane.end; ++lane.index) {
-            if (!m_matcher.acceptsMask(m_image.mask(lane.length, lane.index)))
-                continue;
-            const std::string_view word = m_image.word(lane.length, lane.index);
-            if (m_matcher.matches(word)) {
-                lane.head = word;
-                return true;
+        const MaskFilter filter = m_matcher.maskFilter();
+        for (;;) {
+            // Skip four words at a time while the prefilter rejects them all.
+            while (lane.index + 4 <= lane.end) {
+                const unsigned char* p = lane.masks + 4 * std::size_t{lane.index};
+                if (filter.acceptsEitherOf(loadLittleEndian64(p)) ||
+                    filter.acceptsEitherOf(loadLittleEndian64(p + 8)))
+                    break;
+                lane.index += 4;
             }
+            if (lane.index >= lane.end)
+                return false;
+            if (filter.accepts(loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index}))) {
+                const std::string_view word = m_image.word(lane.length, lane.index);
+                if (m_matcher.matches(word)) {
+                    lane.head = word;
+                    lane.headKey = orderKey(word);
+                    return true;
+                }
+            }
+            ++lane.index;
         }
-        return false;
     }
 
     void push(const Lane& lane)

@@ -121,12 +121,6 @@ bool strictlyAscending(const unsigned char* p, std::size_t count, std::size_t le
 
 } // namespace
 
-std::uint32_t MainDicImage::mask(std::size_t length, std::uint32_t index) const
-{
-    const std::size_t word = std::size_t{m_groups[length].firstWord} + index;
-    return loadLittleEndian32(bytes() + m_maskOffset + 4 * word);
-}
-
 std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::size_t size)
 {
     if (size > MaxFileSize)

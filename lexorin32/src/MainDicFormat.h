@@ -64,7 +64,11 @@ public:
                 length};
     }
 
-    std::uint32_t mask(std::size_t length, std::uint32_t index) const;
+    // The letter masks of the words of one length, four bytes each.
+    const unsigned char* masks(std::size_t length) const
+    {
+        return bytes() + m_maskOffset + 4 * std::size_t{m_groups[length].firstWord};
+    }
 
     // Checks everything the format promises; nothing unless all of it holds.
     static std::optional<MainDicImage> parse(const unsigned char* data, std::size_t size);

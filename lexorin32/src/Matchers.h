@@ -2,7 +2,7 @@
 // from the caller's text (nothing when the text cannot match any word) and
 // offers:
 //   matches(word)       the exact rule, for a word of capitals;
-//   acceptsMask(mask)   a cheap necessary condition on the word's letter mask;
+//   maskFilter()        a cheap necessary condition on the word's letter mask;
 //   minLength/maxLength the only word lengths that can match.
 // Matchers compare equal when they select the same words, which lets the
 // engine recognise a continued enumeration.
