@@ -1,12 +1,17 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "ClipboardExport.h"
 #include "HelpViewer.h"
+#include "ModeSelection.h"
 #include "PicturePane.h"
 #include "ProgramIcon.h"
+#include "SearchCommand.h"
 #include "ShutDown.h"
 #include "StartUp.h"
 #include "StatusLine.h"
+#include "UserDictionaryEditor.h"
+#include "WordsFoundList.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -113,6 +118,16 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     setTabOrder();
     connectRules();
     connectHelpAndAbout();
+
+    // Search
+    new ModeSelection(controls, this);
+    new SearchCommand(controls, *services.engine, *services.dialogs, this);
+
+    // Word lists
+    wordsFoundList = new WordsFoundList(controls, *services.dialogs, this);
+    clipboardExport = new ClipboardExport(controls, this);
+    userDictionaryEditor =
+        new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
 
     // Client area 6615 x 5910 twips, the status bar filling its bottom 270.
     client->setFixedSize(px(6615), px(5910) - px(270));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program on a real X server (run under xvfb-run): it opens its window
-# beside a "Main.Dic" and closes cleanly on a close request; without "Main.Dic"
-# it shows only the "Lexorin!" message box and ends after OK.
+# The real program on a real X server (run it on one of its own, with
+# tests/with-own-xvfb.sh): it opens its window beside a "Main.Dic" and closes
+# cleanly on a close request; without "Main.Dic" it shows only the "Lexorin!"
+# message box and ends after OK.
 # Usage: window_e2e.sh PROGRAM MAIN-DIC SEND-CLOSE-REQUEST [SCREENSHOT-DIR]
 set -euo pipefail
 program=$1 main_dic=$2 close_request=$3 shots=${4:-}

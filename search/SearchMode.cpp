@@ -1,0 +1,29 @@
+#include "SearchMode.h"
+
+#include "MainForm.h"
+
+#include <QRadioButton>
+
+#include <array>
+
+const SearchModeTexts& searchModeTexts(int mode)
+{
+    static const std::array<SearchModeTexts, searchModeCount> texts{{
+        {QStringLiteral("CROSSWORDS search mode selected!"), QStringLiteral("Crosswords.bmp"),
+         QStringLiteral("  Enter more known characters and less wildcard characters (?).")},
+        {QStringLiteral("ANAGRAMS search mode selected!"), QStringLiteral("Anagrams.bmp"),
+         QString()},
+        {QStringLiteral("IN-WORDS search mode selected!"), QStringLiteral("InWords.bmp"),
+         QStringLiteral("  Enter less characters.")},
+    }};
+    return texts.at(static_cast<std::size_t>(mode));
+}
+
+int selectedSearchMode(const MainForm& form)
+{
+    if (form.Search_Mode[0]->isChecked())
+        return CrosswordsMode;
+    if (form.Search_Mode[1]->isChecked())
+        return AnagramsMode;
+    return InWordsMode;
+}
