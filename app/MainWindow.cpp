@@ -351,7 +351,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Go is the window's default button: an Enter that no control took presses it.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (controls.Go->isEnabled())
             controls.Go->click();
         return;

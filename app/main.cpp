@@ -1,5 +1,6 @@
 #include "LibraryEngine.h"
 #include "MainWindow.h"
+#include "ProgramIcon.h"
 #include "QtDialogs.h"
 #include "QtHelpViewer.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setWindowIcon(programIcon());
     LibraryEngine engine;
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);

@@ -88,6 +88,7 @@ private slots:
     void deleteButtonFollowsSelection();
     void enterPressesGoUnlessButtonFocused();
     void statusBarKeepsItsSentence();
+    void windowIsFixedWithIconAndMinimiseBox();
     void setButtonsSwitchTogether();
     void helpAsksForContextZero();
     void f1AsksForContents_data();
@@ -311,7 +312,7 @@ void TestMainWindowRules::enterPressesGoUnlessButtonFocused()
 
     fillList(form().Words_Found_List);
     form().Words_Found_List->setFocus();
-    QTest::keyClick(form().Words_Found_List, Qt::Key_Enter);
+    QTest::keyClick(form().Words_Found_List, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(goClicks.count(), 2);
 
     form().Search_Mode[1]->setFocus();
@@ -339,6 +340,22 @@ void TestMainWindowRules::statusBarKeepsItsSentence()
     QVERIFY(label);
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), welcome);
+}
+
+void TestMainWindowRules::windowIsFixedWithIconAndMinimiseBox()
+{
+    // Client area 6615 x 5910 twips at 15 twips a pixel.
+    QCOMPARE(window->size(), QSize(441, 394));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    const QIcon icon = window->windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(32, 32).size(), QSize(32, 32));
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
 }
 
 void TestMainWindowRules::setButtonsSwitchTogether()
