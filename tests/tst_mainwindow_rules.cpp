@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "FakeEngine.h"
+#include "ModalBoxes.h"
 #include "RecordingHelpViewer.h"
 #include "ScriptedDialogs.h"
 #include "StatusLine.h"
@@ -57,19 +58,6 @@ private:
     QPoint centreOfItem(QListWidget* list, int row)
     {
         return list->visualItemRect(list->item(row)).center();
-    }
-    // Runs `check` on the modal box once it is open; a fallback closes it so
-    // that a failing check cannot leave the test waiting forever.
-    void whenModalOpens(std::function<void(QWidget*)> check)
-    {
-        QTimer::singleShot(0, this, [check] {
-            QWidget* box = QApplication::activeModalWidget();
-            QTimer::singleShot(5000, box, [box] {
-                if (auto* dialog = qobject_cast<QDialog*>(box))
-                    dialog->reject();
-            });
-            check(box);
-        });
     }
 
 private slots:
@@ -410,7 +398,7 @@ void TestMainWindowRules::aboutBoxIsModalCentredWithOkayFocused()
 {
     window->move(10, 20); // the box is centred on the screen, not on the window
     bool checked = false;
-    whenModalOpens([&](QWidget* box) {
+    whenModalOpens(this, [&](QWidget* box) {
         QVERIFY(box);
         QCOMPARE(box->objectName(), QStringLiteral("About_Box"));
         QCOMPARE(box->windowTitle(), QStringLiteral("About"));

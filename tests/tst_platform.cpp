@@ -2,9 +2,11 @@
 // would: the right icon, buttons, default button and answer codes; the help
 // file found in the current directory, at the topic asked for.
 #include "HelpWindow.h"
+#include "ModalBoxes.h"
 #include "QtDialogs.h"
 #include "QtHelpViewer.h"
 #include "ScriptedDialogs.h"
+#include "TemporaryWorkingDirectory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
@@ -23,21 +24,6 @@
 class TestPlatform : public QObject
 {
     Q_OBJECT
-
-private:
-    // Runs `act` on the modal box once it is open; a fallback closes it so
-    // that a failing check cannot leave the test waiting forever.
-    void whenModalOpens(std::function<void(QWidget*)> act)
-    {
-        QTimer::singleShot(0, this, [act] {
-            QWidget* box = QApplication::activeModalWidget();
-            QTimer::singleShot(5000, box, [box] {
-                if (auto* dialog = qobject_cast<QDialog*>(box))
-                    dialog->done(QDialog::Rejected);
-            });
-            act(box);
-        });
-    }
 
 private slots:
     void messageBox_data();
@@ -88,7 +74,7 @@ void TestPlatform::messageBox()
     QFETCH(int, press);
     QFETCH(int, answer);
     bool seen = false;
-    whenModalOpens([&](QWidget* widget) {
+    whenModalOpens(this, [&](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Some text!  More text."));
@@ -117,7 +103,7 @@ void TestPlatform::messageBox()
 void TestPlatform::emptyTitleShowsApplicationTitle()
 {
     QString title;
-    whenModalOpens([&](QWidget* box) {
+    whenModalOpens(this, [&](QWidget* box) {
         title = box->windowTitle();
         QTest::keyClick(box, Qt::Key_Return); // Enter presses the default button
     });
@@ -141,7 +127,7 @@ void TestPlatform::inputBox()
     QFETCH(QString, typed);
     QFETCH(bool, accept);
     QFETCH(QString, result);
-    whenModalOpens([&](QWidget* widget) {
+    whenModalOpens(this, [&](QWidget* widget) {
         auto* box = qobject_cast<QInputDialog*>(widget);
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Add Word"));
@@ -175,57 +161,59 @@ void TestPlatform::helpOpensAtTopic()
     QFETCH(bool, contents);
     QFETCH(QString, fragment);
     QFETCH(QString, heading);
-    QTemporaryDir directory;
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory.path()));
-    // The help file the build puts beside the program.
-    QVERIFY(
-        QFile::copy(QStringLiteral(LEXORIN_RUN_DIR "/Lexorin.hlp"), QStringLiteral("Lexorin.hlp")));
     ScriptedDialogs dialogs;
     QtHelpViewer viewer(dialogs);
-    if (contents)
-        viewer.showContents();
-    else
-        viewer.showContext(0);
-    QDir::setCurrent(previous);
+    {
+        TemporaryWorkingDirectory directory;
+        QVERIFY(directory.isValid());
+        // The help file the build puts beside the program.
+        QVERIFY(QFile::copy(QStringLiteral(LEXORIN_RUN_DIR "/Lexorin.hlp"),
+                            QStringLiteral("Lexorin.hlp")));
+        ScriptedDialogs dialogs;
+        QtHelpViewer viewer(dialogs);
+        if (contents)
+            viewer.showContents();
+        else
+            viewer.showContext(0);
+        QDir::setCurrent(previous);
 
-    QVERIFY(dialogs.boxes.isEmpty());
-    HelpWindow* window = viewer.window();
-    QVERIFY(window);
-    QVERIFY(window->isVisible());
-    QTextBrowser* browser = window->browser();
-    QCOMPARE(browser->source().fragment(), fragment);
-    QCOMPARE(browser->source().fileName(), QStringLiteral("Lexorin.hlp"));
-    QVERIFY(browser->toPlainText().contains(heading));
-    QVERIFY(browser->toPlainText().contains(QStringLiteral("Main dictionary compiled from the "
+        QVERIFY(dialogs.boxes.isEmpty());
+        HelpWindow* window = viewer.window();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QTextBrowser* browser = window->browser();
+        QCOMPARE(browser->source().fragment(), fragment);
+        QCOMPARE(browser->source().fileName(), QStringLiteral("Lexorin.hlp"));
+        QVERIFY(browser->toPlainText().contains(heading));
+        QVERIFY(
+            browser->toPlainText().contains(QStringLiteral("Main dictionary compiled from the "
                                                            "SCOWL word list (wamerican-huge)")));
-    // Shown as a page, not as its HTML source.
-    QVERIFY(!browser->toPlainText().contains(QStringLiteral("<h2>")));
-    // The topic's anchor exists in the file, so the view is at that topic.
-    QVERIFY(browser->document()->toHtml().contains(QStringLiteral("name=\"%1\"").arg(fragment)));
-}
-
-void TestPlatform::missingHelpFileIsReported()
-{
-    QTemporaryDir directory;
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory.path()));
-    ScriptedDialogs dialogs;
-    QtHelpViewer viewer(dialogs);
-    viewer.showContext(0);
-    // A directory of that name is no help file either.
-    QVERIFY(QDir().mkdir(QStringLiteral("Lexorin.hlp")));
-    viewer.showContents();
-    QDir::setCurrent(previous);
-
-    QVERIFY(!viewer.window());
-    QCOMPARE(dialogs.boxes.size(), 2);
-    for (const auto& box : dialogs.boxes) {
-        QCOMPARE(box.text, QStringLiteral("Unable to open the help file Lexorin.hlp!"));
-        QCOMPARE(box.title, QStringLiteral("Problem Showing Help"));
-        QCOMPARE(box.style, 16);
+        // Shown as a page, not as its HTML source.
+        QVERIFY(!browser->toPlainText().contains(QStringLiteral("<h2>")));
+        // The topic's anchor exists in the file, so the view is at that topic.
+        QVERIFY(
+            browser->document()->toHtml().contains(QStringLiteral("name=\"%1\"").arg(fragment)));
     }
-}
 
-QTEST_MAIN(TestPlatform)
+    void TestPlatform::missingHelpFileIsReported()
+    {
+        TemporaryWorkingDirectory directory;
+        QVERIFY(directory.isValid());
+        ScriptedDialogs dialogs;
+        QtHelpViewer viewer(dialogs);
+        viewer.showContext(0);
+        // A directory of that name is no help file either.
+        QVERIFY(QDir().mkdir(QStringLiteral("Lexorin.hlp")));
+        viewer.showContents();
+
+        QVERIFY(!viewer.window());
+        QCOMPARE(dialogs.boxes.size(), 2);
+        for (const auto& box : dialogs.boxes) {
+            QCOMPARE(box.text, QStringLiteral("Unable to open the help file Lexorin.hlp!"));
+            QCOMPARE(box.title, QStringLiteral("Problem Showing Help"));
+            QCOMPARE(box.style, 16);
+        }
+    }
+
+    QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"

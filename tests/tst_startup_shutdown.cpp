@@ -8,6 +8,7 @@
 #include "RecordingHelpViewer.h"
 #include "ScriptedDialogs.h"
 #include "StatusLine.h"
+#include "TemporaryWorkingDirectory.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -52,8 +52,7 @@ class TestStartupShutdown : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> directory;
-    QString previousDirectory;
+    std::unique_ptr<TemporaryWorkingDirectory> directory;
     ScriptedDialogs dialogs;
     RecordingHelpViewer help;
     LibraryEngine realEngine;
@@ -97,10 +96,8 @@ private slots:
 
 void TestStartupShutdown::init()
 {
-    directory = std::make_unique<QTemporaryDir>();
+    directory = std::make_unique<TemporaryWorkingDirectory>();
     QVERIFY(directory->isValid());
-    previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(directory->path()));
     dialogs = ScriptedDialogs();
     fake = FakeEngine();
     opened = false;
@@ -108,7 +105,6 @@ void TestStartupShutdown::init()
 
 void TestStartupShutdown::cleanup()
 {
-    QDir::setCurrent(previousDirectory);
     directory.reset();
 }
 
