@@ -169,51 +169,47 @@ void TestPlatform::helpOpensAtTopic()
         // The help file the build puts beside the program.
         QVERIFY(QFile::copy(QStringLiteral(LEXORIN_RUN_DIR "/Lexorin.hlp"),
                             QStringLiteral("Lexorin.hlp")));
-        ScriptedDialogs dialogs;
-        QtHelpViewer viewer(dialogs);
         if (contents)
             viewer.showContents();
         else
             viewer.showContext(0);
-        QDir::setCurrent(previous);
+    }
 
-        QVERIFY(dialogs.boxes.isEmpty());
-        HelpWindow* window = viewer.window();
-        QVERIFY(window);
-        QVERIFY(window->isVisible());
-        QTextBrowser* browser = window->browser();
-        QCOMPARE(browser->source().fragment(), fragment);
-        QCOMPARE(browser->source().fileName(), QStringLiteral("Lexorin.hlp"));
-        QVERIFY(browser->toPlainText().contains(heading));
-        QVERIFY(
-            browser->toPlainText().contains(QStringLiteral("Main dictionary compiled from the "
+    QVERIFY(dialogs.boxes.isEmpty());
+    HelpWindow* window = viewer.window();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QTextBrowser* browser = window->browser();
+    QCOMPARE(browser->source().fragment(), fragment);
+    QCOMPARE(browser->source().fileName(), QStringLiteral("Lexorin.hlp"));
+    QVERIFY(browser->toPlainText().contains(heading));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Main dictionary compiled from the "
                                                            "SCOWL word list (wamerican-huge)")));
-        // Shown as a page, not as its HTML source.
-        QVERIFY(!browser->toPlainText().contains(QStringLiteral("<h2>")));
-        // The topic's anchor exists in the file, so the view is at that topic.
-        QVERIFY(
-            browser->document()->toHtml().contains(QStringLiteral("name=\"%1\"").arg(fragment)));
+    // Shown as a page, not as its HTML source.
+    QVERIFY(!browser->toPlainText().contains(QStringLiteral("<h2>")));
+    // The topic's anchor exists in the file, so the view is at that topic.
+    QVERIFY(browser->document()->toHtml().contains(QStringLiteral("name=\"%1\"").arg(fragment)));
+}
+
+void TestPlatform::missingHelpFileIsReported()
+{
+    TemporaryWorkingDirectory directory;
+    QVERIFY(directory.isValid());
+    ScriptedDialogs dialogs;
+    QtHelpViewer viewer(dialogs);
+    viewer.showContext(0);
+    // A directory of that name is no help file either.
+    QVERIFY(QDir().mkdir(QStringLiteral("Lexorin.hlp")));
+    viewer.showContents();
+
+    QVERIFY(!viewer.window());
+    QCOMPARE(dialogs.boxes.size(), 2);
+    for (const auto& box : dialogs.boxes) {
+        QCOMPARE(box.text, QStringLiteral("Unable to open the help file Lexorin.hlp!"));
+        QCOMPARE(box.title, QStringLiteral("Problem Showing Help"));
+        QCOMPARE(box.style, 16);
     }
+}
 
-    void TestPlatform::missingHelpFileIsReported()
-    {
-        TemporaryWorkingDirectory directory;
-        QVERIFY(directory.isValid());
-        ScriptedDialogs dialogs;
-        QtHelpViewer viewer(dialogs);
-        viewer.showContext(0);
-        // A directory of that name is no help file either.
-        QVERIFY(QDir().mkdir(QStringLiteral("Lexorin.hlp")));
-        viewer.showContents();
-
-        QVERIFY(!viewer.window());
-        QCOMPARE(dialogs.boxes.size(), 2);
-        for (const auto& box : dialogs.boxes) {
-            QCOMPARE(box.text, QStringLiteral("Unable to open the help file Lexorin.hlp!"));
-            QCOMPARE(box.title, QStringLiteral("Problem Showing Help"));
-            QCOMPARE(box.style, 16);
-        }
-    }
-
-    QTEST_MAIN(TestPlatform)
+QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
