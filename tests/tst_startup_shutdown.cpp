@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -44,6 +45,24 @@ QStringList entries(const QListWidget* list)
         texts.append(list->item(i)->text());
     return texts;
 }
+
+// An engine whose save and release of the main dictionary break down at run
+// time instead of answering 0.
+class BreakingEngine : public FakeEngine
+{
+public:
+    std::int16_t Dict_Save(std::uint8_t dictionary, const std::string& fileName) override
+    {
+        FakeEngine::Dict_Save(dictionary, fileName);
+        throw std::runtime_error("disk gone");
+    }
+    void Dict_Delete(std::uint8_t dictionary) override
+    {
+        FakeEngine::Dict_Delete(dictionary);
+        if (dictionary == MainDictionary)
+            throw std::runtime_error("cannot release");
+    }
+};
 
 } // namespace
 
@@ -92,6 +111,7 @@ private slots:
     void saveRetriedUntilItSucceeds();
     void cancelGivesUpAndStillReleases();
     void shutDownRunsOnce();
+    void failingStepsAreSkipped();
 };
 
 void TestStartupShutdown::init()
@@ -361,6 +381,22 @@ void TestStartupShutdown::shutDownRunsOnce()
     window->close();
     window.reset();
     QCOMPARE(fake.countCalls(QStringLiteral("Dict_Delete")), 2);
+}
+
+void TestStartupShutdown::failingStepsAreSkipped()
+{
+    BreakingEngine engine;
+    engine.words[1] = {"KOALA"};
+    auto window = start(engine);
+    QVERIFY(opened);
+    window->form().UD_Changed = true;
+    engine.calls.clear();
+    QVERIFY(window->close());
+    QCOMPARE(engine.calls,
+             (QStringList{QStringLiteral("Dict_Count_Words(1)"),
+                          QStringLiteral("Dict_Save(1, User.dic)"),
+                          QStringLiteral("Dict_Delete(0)"), QStringLiteral("Dict_Delete(1)")}));
+    QVERIFY(dialogs.boxes.isEmpty());
 }
 
 QTEST_MAIN(TestStartupShutdown)
