@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "ScreenCentre.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -43,6 +45,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), view(new 
     layout->addLayout(buttons);
     layout->addWidget(view, 1);
     resize(640, 560);
+    centreOnScreen(*this);
 }
 
 void HelpWindow::showPage(const QUrl& page)

@@ -68,6 +68,7 @@ private slots:
     void capitalsWhenLeavingSearchString();
     void searchStringRefusesThe33rdCharacter();
     void tabSwitchEnablesOnlyVisibleFrames();
+    void frameAccessKeyReachesSearchString();
     void accessKeysReachOnlyVisibleTab_data();
     void accessKeysReachOnlyVisibleTab();
     void tabKeyStaysOnVisibleTab_data();
@@ -154,10 +155,28 @@ void TestMainWindowRules::tabSwitchEnablesOnlyVisibleFrames()
     check(false);
     showTab(0);
     check(true);
-    // The keyboard switches tabs too.
+    // The keyboard switches tabs too: Ctrl+Tab and the tabs' access keys.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(form().SS_Tab->currentIndex(), 1);
     check(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(form().SS_Tab->currentIndex(), 0);
+    check(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(form().SS_Tab->currentIndex(), 1);
+    check(false);
+}
+
+void TestMainWindowRules::frameAccessKeyReachesSearchString()
+{
+    form().Add_Words->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), form().Search_String);
+    // From the other tab the hidden box cannot be reached.
+    showTab(1);
+    form().UD_Add_Word->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), form().UD_Add_Word);
 }
 
 void TestMainWindowRules::accessKeysReachOnlyVisibleTab_data()
