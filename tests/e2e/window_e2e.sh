@@ -3,9 +3,9 @@
 # tests/with-own-xvfb.sh): it opens its window beside a "Main.Dic" and closes
 # cleanly on a close request; without "Main.Dic" it shows only the "Lexorin!"
 # message box and ends after OK.
-# Usage: window_e2e.sh PROGRAM MAIN-DIC SEND-CLOSE-REQUEST [SCREENSHOT-DIR]
+# Usage: window_e2e.sh PROGRAM MAIN-DIC CLOSE-WINDOW-TOOL [SCREENSHOT-DIR]
 set -euo pipefail
-program=$1 main_dic=$2 close_request=$3 shots=${4:-}
+program=$1 main_dic=$2 close_window=$3 shots=${4:-}
 export QT_QPA_PLATFORM=xcb
 
 work=$(mktemp -d)
@@ -64,7 +64,7 @@ pid=$!
 window=$(wait_for_window 'Lexorin! 1.0') || fail "no window titled 'Lexorin! 1.0'"
 sleep 0.3
 screenshot window
-"$close_request" "$window"
+"$close_window" "$window"
 wait_for_exit
 [ "$status" -eq 0 ] || fail "exit status $status after a close request"
 [ ! -e User.dic ] || fail "an unchanged close wrote User.dic"

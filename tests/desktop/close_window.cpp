@@ -1,5 +1,7 @@
 // Asks an X11 window to close, as a window manager's close box does: sends it
-// the WM_DELETE_WINDOW client message. Usage: send-close-request WINDOW-ID
+// WM_DELETE_WINDOW. (Without a window manager nothing else does this.)
+//
+// Usage: close_window WINDOW_ID   (decimal or 0x-hex, e.g. from xdotool search)
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -8,15 +10,20 @@
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: send-close-request WINDOW-ID\n");
+        std::fprintf(stderr, "usage: close_window WINDOW_ID\n");
+        return 2;
+    }
+    char* end = nullptr;
+    const Window window = std::strtoul(argv[1], &end, 0);
+    if (end == argv[1] || *end != '\0' || window == 0) {
+        std::fprintf(stderr, "close_window: not a window id: %s\n", argv[1]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
-        std::fprintf(stderr, "send-close-request: no display\n");
-        return 2;
+        std::fprintf(stderr, "close_window: cannot open the display\n");
+        return 1;
     }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
