@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(programIcon());
+    // Ties the windows to the installed desktop entry (task bar grouping).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
     LibraryEngine engine;
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);

@@ -189,6 +189,22 @@ void TestPlatform::helpOpensAtTopic()
     QVERIFY(!browser->toPlainText().contains(QStringLiteral("<h2>")));
     // The topic's anchor exists in the file, so the view is at that topic.
     QVERIFY(browser->document()->toHtml().contains(QStringLiteral("name=\"%1\"").arg(fragment)));
+
+    // The window's own buttons move between topics; Escape closes it.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* back = window->findChild<QPushButton*>(QStringLiteral("Help_Back"));
+    QVERIFY(!back->isEnabled());
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Help_Contents")),
+                      Qt::LeftButton);
+    QCOMPARE(browser->source().fragment(), QStringLiteral("contents"));
+    if (!contents) {
+        QVERIFY(back->isEnabled());
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(browser->source().fragment(), fragment);
+    }
+    QTest::keyClick(browser, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 void TestPlatform::missingHelpFileIsReported()
