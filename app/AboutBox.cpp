@@ -57,6 +57,7 @@ AboutBox::AboutBox(QWidget* parent)
     auto* okay = new QPushButton(QStringLiteral("&Okay"));
     okay->setObjectName(QStringLiteral("Okay"));
     okay->setDefault(true);
+    okay->setMinimumWidth(okay->sizeHint().width() * 3 / 2);
     connect(okay, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* body = new QVBoxLayout;

@@ -14,6 +14,7 @@
 #include "UserDictionaryEditor.h"
 #include "WordsFoundList.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEvent>
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -104,6 +107,7 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     controls.SS_Tab->addTab(userPage, QStringLiteral("&User Dictionary"));
     buildSearchTab(searchPage);
     buildUserDictionaryTab(userPage);
+    decorate();
     searchPage->installEventFilter(this);
     userPage->installEventFilter(this);
 
@@ -228,6 +232,33 @@ void MainWindow::buildUserDictionaryTab(QWidget* page)
     frame->setEnabled(false);
 }
 
+void MainWindow::decorate()
+{
+    MainForm& f = controls;
+    // Frame captions sit on the frame's top line, so that the controls placed
+    // below them stay clear of it.
+    f.SS_Tab->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 8px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 7px; padding: 0px 3px; }"));
+    f.SS_Tab->setTabIcon(0, programIcon());
+
+    const auto addIcon = [](QGroupBox* frame, const char* name, const QIcon& icon, int top) {
+        auto* label = make<QLabel>(frame, name, twipsRect(120, top, 480, 480));
+        label->setPixmap(icon.pixmap(px(480), px(480)));
+    };
+    QStyle* look = style();
+    addIcon(f.Enter_Search_String_Frame, "Enter_Search_String_Icon",
+            look->standardIcon(QStyle::SP_FileDialogContentsView), 225);
+    addIcon(f.Execute_Search_Frame, "Execute_Search_Icon", look->standardIcon(QStyle::SP_MediaPlay),
+            300);
+    addIcon(f.Info_Frame, "Info_Icon", look->standardIcon(QStyle::SP_MessageBoxInformation), 360);
+    addIcon(f.Words_Found_Frame, "Words_Found_Icon",
+            look->standardIcon(QStyle::SP_FileDialogListView), 280);
+    addIcon(f.Words_In_User_Dictionary_Frame, "Words_In_User_Dictionary_Icon",
+            look->standardIcon(QStyle::SP_FileDialogDetailedView), 280);
+}
+
 void MainWindow::setTabOrder()
 {
     const MainForm& f = controls;
@@ -316,13 +347,18 @@ void MainWindow::switchFrames(int previousTab)
                              f.Words_Found_Frame, f.Search_Mode_Frame, f.Info_Frame})
         frame->setEnabled(!leftSearchTab);
     f.Words_In_User_Dictionary_Frame->setEnabled(leftSearchTab);
+    // The focus may have been left on the page itself while its frames were
+    // still off; the tab strip takes it then, as after a click on a tab.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this && focus->focusPolicy() == Qt::NoFocus)
+        f.SS_Tab->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Go is the window's default button: an Enter that no control took presses it.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (controls.Go->isEnabled())
             controls.Go->click();
         return;
@@ -349,7 +385,10 @@ void MainWindow::placeFramesOn(QWidget* page)
 {
     const QPoint origin = page->mapTo(controls.SS_Tab, QPoint(0, 0));
     for (auto* frame : page->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRect rect = frame->property(tabRectProperty).toRect();
-        frame->setGeometry(rect.translated(-origin));
+        QRect rect = frame->property(tabRectProperty).toRect().translated(-origin);
+        // A frame that would reach into the tab strip starts just below it.
+        if (rect.top() < 0)
+            rect.moveTop(0);
+        frame->setGeometry(rect);
     }
 }

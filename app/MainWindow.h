@@ -34,6 +34,8 @@ protected:
 private:
     void buildSearchTab(QWidget* page);
     void buildUserDictionaryTab(QWidget* page);
+    // The decorative icons and the frames' look.
+    void decorate();
     void setTabOrder();
     void placeFramesOn(QWidget* page);
     void connectRules();

@@ -8,6 +8,16 @@
 
 namespace {
 
+// A step that fails at run time is given up, and shut-down goes on with the
+// next one: the window closes whatever happens.
+template <typename Step> void tryStep(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
 void writeUserDictionary(DictEngine& engine, Dialogs& dialogs)
 {
     if (engine.Dict_Count_Words(DictEngine::UserDictionary) == 0) {
@@ -31,7 +41,7 @@ void shutDown(const MainForm& form, DictEngine& engine, Dialogs& dialogs)
 {
     // An unchanged user dictionary is left on disk exactly as it was.
     if (form.UD_Changed)
-        writeUserDictionary(engine, dialogs);
-    engine.Dict_Delete(DictEngine::MainDictionary);
-    engine.Dict_Delete(DictEngine::UserDictionary);
+        tryStep([&] { writeUserDictionary(engine, dialogs); });
+    tryStep([&] { engine.Dict_Delete(DictEngine::MainDictionary); });
+    tryStep([&] { engine.Dict_Delete(DictEngine::UserDictionary); });
 }

@@ -39,7 +39,9 @@ bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs)
 
     if (engine.Dict_Load(DictEngine::UserDictionary, "User.dic") != 0) {
         fillUserList(*form.UD_Words_List, engine);
-        UD_Set_Buttons(form, true);
+        // A file holding no words (not one of ours) must not leave the buttons
+        // on over an empty list.
+        UD_Set_Buttons(form, form.UD_Words_List->count() > 0);
     } else if (engine.Dict_Create(DictEngine::UserDictionary) == 0) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "LibraryEngine.h"
 #include "MainWindow.h"
+#include "ProgramIcon.h"
 #include "QtDialogs.h"
 #include "QtHelpViewer.h"
 #include "QtPrinterDialog.h"
@@ -13,6 +14,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setWindowIcon(programIcon());
+    // Ties the windows to the installed desktop entry (task bar grouping).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
     LibraryEngine engine;
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);

@@ -1,7 +1,10 @@
 #include "HelpWindow.h"
 
+#include "ScreenCentre.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -42,7 +45,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), view(new 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(view, 1);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+
     resize(640, 560);
+    centreOnScreen(*this);
 }
 
 void HelpWindow::showPage(const QUrl& page)

@@ -1,6 +1,6 @@
 // The window in which the help file is read: a browser with Contents, Back and
-// Forward buttons. It does not keep the program running once the main window
-// has closed.
+// Forward buttons; Escape closes it. It does not keep the program running once
+// the main window has closed.
 #pragma once
 
 #include <QWidget>
