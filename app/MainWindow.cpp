@@ -1,11 +1,17 @@
 #include "MainWindow.h"
 
+#include "AboutBox.h"
+#include "HelpViewer.h"
 #include "ModeSelection.h"
 #include "PicturePane.h"
+#include "ProgramIcon.h"
 #include "SearchCommand.h"
+#include "ShutDown.h"
+#include "StartUp.h"
 #include "StatusLine.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -14,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace {
@@ -77,6 +84,7 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Lexorin! 1.0"));
+    setWindowIcon(programIcon());
     controls.Main = this;
 
     auto* client = new QWidget(this);
@@ -102,6 +110,7 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
 
     setTabOrder();
     connectRules();
+    connectHelpAndAbout();
 
     // Search
     new ModeSelection(controls, this);
@@ -239,6 +248,48 @@ void MainWindow::connectRules()
     };
     followSelection(f.Words_Found_List, f.Delete_Words);
     followSelection(f.UD_Words_List, f.UD_Delete_Words);
+}
+
+void MainWindow::connectHelpAndAbout()
+{
+    connect(controls.Help, &QPushButton::clicked, this, [this] {
+        if (services.help)
+            services.help->showContext(0);
+    });
+    // F1 anywhere in the window opens the help file at its contents.
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    helpKey->setObjectName(QStringLiteral("Help_Key"));
+    helpKey->setContext(Qt::WindowShortcut);
+    connect(helpKey, &QShortcut::activated, this, [this] {
+        if (services.help)
+            services.help->showContents();
+    });
+    connect(controls.About, &QPushButton::clicked, this, [this] {
+        AboutBox box(this);
+        box.exec();
+    });
+}
+
+bool MainWindow::open()
+{
+    if (!services.engine || !services.dialogs)
+        return false;
+    if (!startUp(controls, *services.engine, *services.dialogs))
+        return false;
+    opened = true;
+    show();
+    activateWindow();
+    controls.Search_String->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (opened) {
+        opened = false;
+        shutDown(controls, *services.engine, *services.dialogs);
+    }
+    event->accept();
 }
 
 void MainWindow::switchFrames(int previousTab)

@@ -16,9 +16,16 @@ public:
 
     MainForm& form() { return controls; }
 
+    // Start-up: opens the dictionaries, then shows the window with the focus in
+    // Search_String. Returns false, leaving the window hidden, when the program
+    // must end instead.
+    bool open();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Shut-down; the close is never refused.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildSearchTab(QWidget* page);
@@ -26,10 +33,13 @@ private:
     void setTabOrder();
     void placeFramesOn(QWidget* page);
     void connectRules();
+    void connectHelpAndAbout();
     // Enables exactly the frames of the visible tab, given the tab left.
     void switchFrames(int previousTab);
 
     MainServices services;
     MainForm controls;
     int activeTab = 0;
+    // Shut-down runs once, and only after a start-up that succeeded.
+    bool opened = false;
 };
