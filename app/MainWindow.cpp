@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "ClipboardExport.h"
 #include "HelpViewer.h"
 #include "ModeSelection.h"
 #include "PicturePane.h"
@@ -9,6 +10,8 @@
 #include "ShutDown.h"
 #include "StartUp.h"
 #include "StatusLine.h"
+#include "UserDictionaryEditor.h"
+#include "WordsFoundList.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -115,6 +118,12 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     // Search
     new ModeSelection(controls, this);
     new SearchCommand(controls, *services.engine, *services.dialogs, this);
+
+    // Word lists
+    wordsFoundList = new WordsFoundList(controls, *services.dialogs, this);
+    clipboardExport = new ClipboardExport(controls, this);
+    userDictionaryEditor =
+        new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
 
     // Client area 6615 x 5910 twips, the status bar filling its bottom 270.
     client->setFixedSize(px(6615), px(5910) - px(270));

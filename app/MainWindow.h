@@ -7,6 +7,10 @@
 
 #include <QMainWindow>
 
+class ClipboardExport;
+class UserDictionaryEditor;
+class WordsFoundList;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -42,4 +46,9 @@ private:
     int activeTab = 0;
     // Shut-down runs once, and only after a start-up that succeeded.
     bool opened = false;
+
+    // Word lists
+    WordsFoundList* wordsFoundList = nullptr;
+    ClipboardExport* clipboardExport = nullptr;
+    UserDictionaryEditor* userDictionaryEditor = nullptr;
 };

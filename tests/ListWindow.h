@@ -1,0 +1,57 @@
+// A shown main window on a scripted engine and scripted boxes, driven as a user
+// drives its two word lists: clicks, double-clicks and the space bar on entries
+// found by their text, clicks on buttons found by their object names.
+#pragma once
+
+#include "FakeEngine.h"
+#include "MainWindow.h"
+#include "RecordingHelpViewer.h"
+#include "ScriptedDialogs.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QListWidget;
+class QPushButton;
+
+class ListWindow
+{
+public:
+    // The main dictionary holds `mainWords`; the user dictionary starts empty.
+    explicit ListWindow(const QStringList& mainWords = {});
+    ~ListWindow();
+
+    FakeEngine engine;
+    ScriptedDialogs dialogs;
+    MainForm& form() { return window->form(); }
+
+    QListWidget* list(const char* name);
+    QPushButton* button(const char* name);
+    QString status();
+
+    // Brings the tab with the named list to the front.
+    void showTabOf(const char* listName);
+    // Puts words into a list through its Add button, as typed.
+    void addThroughButton(const char* addButton, const QStringList& typed);
+    // Clicks a button, which must be enabled.
+    void click(const char* buttonName);
+
+    void clickEntry(const char* listName, const QString& text);
+    void spaceOnEntry(const char* listName, const QString& text);
+    void doubleClickEntry(const char* listName, const QString& text);
+    // A double-click below the last entry, or anywhere in an empty list.
+    void doubleClickEmptySpace(const char* listName);
+
+    QStringList entries(const char* listName);
+    QStringList selected(const char* listName);
+    // The user dictionary as the engine holds it, sorted.
+    QStringList engineUserWords() const;
+    // The message boxes shown so far (input boxes left out).
+    QList<ScriptedDialogs::Box> messageBoxes() const;
+    QList<ScriptedDialogs::Box> inputBoxes() const;
+
+private:
+    RecordingHelpViewer help;
+    std::unique_ptr<MainWindow> window;
+};
