@@ -5,10 +5,14 @@
 class DictEngine;
 class Dialogs;
 class HelpViewer;
+class PrinterDialog;
+class PrinterSurface;
 
 struct MainServices
 {
     DictEngine* engine = nullptr;
     Dialogs* dialogs = nullptr;
     HelpViewer* help = nullptr;
+    PrinterDialog* printerDialog = nullptr;
+    PrinterSurface* printerSurface = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "HelpViewer.h"
 #include "ModeSelection.h"
 #include "PicturePane.h"
+#include "PrintWordsAction.h"
 #include "ProgramIcon.h"
 #include "SearchCommand.h"
 #include "ShutDown.h"
@@ -132,6 +133,12 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
                    ~Qt::WindowMaximizeButtonHint);
+
+    if (services.dialogs && services.printerDialog && services.printerSurface) {
+        auto* printWords = new PrintWordsAction(
+            controls, *services.dialogs, *services.printerDialog, *services.printerSurface, this);
+        connect(controls.Print_Words, &QPushButton::clicked, printWords, &PrintWordsAction::run);
+    }
 }
 
 void MainWindow::buildSearchTab(QWidget* page)

@@ -2,8 +2,11 @@
 #include "MainWindow.h"
 #include "QtDialogs.h"
 #include "QtHelpViewer.h"
+#include "QtPrinterDialog.h"
+#include "QtPrinterSurface.h"
 
 #include <QApplication>
+#include <QPrinter>
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +17,12 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);
     MainServices services{&engine, &dialogs, &help};
+    // The program's one printer: the printer dialog sets it up, the jobs use it.
+    QPrinter printer(QPrinter::HighResolution);
+    QtPrinterDialog printerDialog(printer);
+    QtPrinterSurface printerSurface(printer);
+    services.printerDialog = &printerDialog;
+    services.printerSurface = &printerSurface;
     MainWindow window(services);
     // No main dictionary, or no user dictionary could be started: end at once.
     if (!window.open())

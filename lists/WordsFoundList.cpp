@@ -14,12 +14,12 @@ namespace {
 
 constexpr qsizetype maximumLength = 32;
 
-const QString tooLong()
+QString tooLong()
 {
     return QStringLiteral("The word may be no more than 32 characters in length!");
 }
 
-const QString alreadyPresent()
+QString alreadyPresent()
 {
     return QStringLiteral("The word is already present in the words found list!");
 }

@@ -31,17 +31,34 @@ QPoint centreOf(QListWidget* list, const QString& text)
 
 } // namespace
 
-ListWindow::ListWindow(const QStringList& mainWords)
+ListWindow::ListWindow(const QStringList& mainWords, const QStringList& userWords)
 {
     for (const QString& word : mainWords)
         engine.words[DictEngine::MainDictionary].push_back(word.toStdString());
-    engine.present = {true, true};
-    window = std::make_unique<MainWindow>(MainServices{&engine, &dialogs, &help});
+    for (const QString& word : userWords)
+        engine.words[DictEngine::UserDictionary].push_back(word.toStdString());
+    engine.loadResult[DictEngine::UserDictionary] = userWords.isEmpty() ? 0 : 1;
+    open(engine);
+}
+
+ListWindow::ListWindow(DictEngine& otherEngine)
+{
+    open(otherEngine);
+}
+
+void ListWindow::open(DictEngine& engineToUse)
+{
+    window = std::make_unique<MainWindow>(MainServices{&engineToUse, &dialogs, &help});
     dialogs.setStatusLine(form().Status_Bar);
-    window->show();
-    window->activateWindow();
+    if (!window->open())
+        qFatal("start-up failed");
     if (!QTest::qWaitForWindowActive(window.get()))
         qFatal("the main window did not become active");
+}
+
+void ListWindow::close()
+{
+    window->close();
 }
 
 ListWindow::~ListWindow() = default;

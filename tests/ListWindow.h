@@ -18,9 +18,15 @@ class QPushButton;
 class ListWindow
 {
 public:
-    // The main dictionary holds `mainWords`; the user dictionary starts empty.
-    explicit ListWindow(const QStringList& mainWords = {});
+    // Opens the window through start-up, with `mainWords` in the main dictionary
+    // and `userWords` in the stored user dictionary (none: no stored file).
+    explicit ListWindow(const QStringList& mainWords = {}, const QStringList& userWords = {});
+    // Opens the window through start-up on another engine; `engine` is then unused.
+    explicit ListWindow(DictEngine& otherEngine);
     ~ListWindow();
+
+    // Closes the window, which runs shut-down.
+    void close();
 
     FakeEngine engine;
     ScriptedDialogs dialogs;
@@ -52,6 +58,8 @@ public:
     QList<ScriptedDialogs::Box> inputBoxes() const;
 
 private:
+    void open(DictEngine& engineToUse);
+
     RecordingHelpViewer help;
     std::unique_ptr<MainWindow> window;
 };

@@ -21,20 +21,16 @@ const QString inUser = QStringLiteral("The word already exists in the user dicti
 const QString added = QStringLiteral("Word successfully added to the user dictionary");
 const QString edited = QStringLiteral("Word successfully edited in the user dictionary");
 
-// The tab shown, the user dictionary filled through its Add button (and with
-// `stored` words put into the engine and the list as start-up puts a stored
-// dictionary's words), the engine's record and the boxes cleared, and UD_Changed
-// back to false so that each test sees what its own action does to it.
+// Started with the `stored` words in "User.dic", the tab shown, the user
+// dictionary filled further through its Add button, the engine's record and the
+// boxes cleared, and UD_Changed back to false so that each test sees what its
+// own action does to it.
 struct UserTab : ListWindow
 {
     explicit UserTab(const QStringList& userWords, const QStringList& stored = {})
-        : ListWindow({"CAT", "DOG", "APPLEPIE"})
+        : ListWindow({"CAT", "DOG", "APPLEPIE"}, stored)
     {
         showTabOf(listName);
-        for (const QString& word : stored) {
-            engine.words[DictEngine::UserDictionary].push_back(word.toStdString());
-            list(listName)->addItem(word);
-        }
         addThroughButton("UD_Add_Word", userWords);
         form().UD_Changed = false;
         engine.calls.clear();

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -65,6 +66,7 @@ private slots:
     void count();
     void clipboard_data();
     void clipboard();
+    void searchResultsAreEdited();
 };
 
 void TestWordsFoundList::add_data()
@@ -411,6 +413,33 @@ void TestWordsFoundList::clipboard()
             return sorted;
         }());
     verifyListButtons(w);
+}
+
+// The words a search puts into the list are entries like typed ones.
+void TestWordsFoundList::searchResultsAreEdited()
+{
+    ListWindow w({"CAT", "COT", "DOG"}, {"CUT"});
+    QTest::keyClicks(w.form().Search_String, "C?T");
+    w.click("Go");
+    QCOMPARE(w.entries(listName), QStringList({"CAT", "COT", "CUT"}));
+    verifyListButtons(w);
+    w.dialogs.boxes.clear();
+
+    w.dialogs.queueInput(QStringLiteral("cot"));
+    w.click("Add_Words");
+    verifyRefusal(w, present);
+
+    w.dialogs.boxes.clear();
+    w.dialogs.queueInput(QStringLiteral("cab"));
+    w.doubleClickEntry(listName, "CUT");
+    QCOMPARE(w.status(), edited);
+    QCOMPARE(w.entries(listName), QStringList({"CAB", "CAT", "COT"}));
+    // Editing the list leaves the dictionaries alone.
+    QCOMPARE(w.engine.countCalls("Dict_Delete_Word"), 0);
+    QCOMPARE(w.engine.countCalls("Dict_Add_Word"), 0);
+
+    w.click("WFL_To_Clipboard");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("CAB\r\nCAT\r\nCOT\r\n"));
 }
 
 QTEST_MAIN(TestWordsFoundList)
