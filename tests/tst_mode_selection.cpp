@@ -100,6 +100,10 @@ void TestModeSelection::builtInPictureAtStart()
     QCOMPARE(asRgb32(form().Search_Example->picture()), ExamplePictures::crosswords());
     QCOMPARE(form().Search_Example->picture().size(), QSize(92, 45));
     QVERIFY(!form().Search_Example->isEnabled());
+    // Display only, yet drawn in its own colours, not greyed out.
+    const QImage shown =
+        form().Search_Example->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(0, 0, 92, 45), ExamplePictures::crosswords());
 }
 
 void TestModeSelection::select_data()

@@ -101,6 +101,7 @@ private slots:
     void mainDictionaryAskedForAtMost401Words();
     void windowBusyWhileSearching();
     void enterStartsSearch();
+    void searchesWhatTheBoxShows();
     void nothingOnUserDictionaryTab();
     void deleteButtonOffAfterSearch();
 };
@@ -220,6 +221,20 @@ void TestSearchCommand::enterStartsSearch()
     QCOMPARE(form().Status_Bar->text(), QStringLiteral("Search successful!  1 word(s) found!"));
     // The focus goes back where it was before the window was disabled.
     QCOMPARE(QApplication::focusWidget(), form().Search_String);
+}
+
+void TestSearchCommand::searchesWhatTheBoxShows()
+{
+    // The capital of the last letter is two letters, one more than the box holds.
+    QTest::mouseClick(form().Search_Mode[1], Qt::LeftButton);
+    form().Search_String->setFocus();
+    QTest::keyClicks(form().Search_String, QString(31, u'A') + QChar(0x00df));
+    engine.calls.clear();
+    // Enter, so that the box keeps the focus and its text reaches the search uncapitalised.
+    QTest::keyClick(form().Search_String, Qt::Key_Return);
+    const QString shown = form().Search_String->text();
+    QCOMPARE(shown, QString(31, u'A') + u'S');
+    QCOMPARE(engine.calls.value(1), QStringLiteral("Dict_Search_Anagrams(%1)").arg(shown));
 }
 
 void TestSearchCommand::nothingOnUserDictionaryTab()

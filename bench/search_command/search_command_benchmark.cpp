@@ -1,6 +1,7 @@
 // Times the search command from a click on Go to its final status text, with
 // the compiled main dictionary, on the offscreen platform: a search that fills
-// the list with 400 words, and searches that stop at too many words.
+// the list with 400 words, and searches that stop at too many words. The last
+// column adds the window's repaint that follows.
 //
 // Usage: search_command_benchmark [REPETITIONS]   (run from anywhere)
 #include "LibraryEngine.h"
@@ -74,12 +75,13 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     MainForm& form = window.form();
 
-    std::printf("%-34s %9s %9s %9s  (ms, %d runs)\n", "search", "min", "median", "max",
-                repetitions);
+    std::printf("%-32s %8s %8s %8s %16s  (ms, %d runs)\n", "search", "min", "median", "max",
+                "median+repaint", repetitions);
     for (const Case& c : cases) {
         form.Search_Mode[static_cast<std::size_t>(c.mode)]->click();
         form.Search_String->setText(QString::fromLatin1(c.searchString));
         std::vector<double> times;
+        std::vector<double> withRepaint;
         for (int i = 0; i < repetitions; ++i) {
             QElapsedTimer timer;
             timer.start();
@@ -90,12 +92,14 @@ int main(int argc, char* argv[])
                              qPrintable(form.Status_Bar->text()));
                 return 1;
             }
-            // Let the window repaint between searches, as it would for a user.
+            // Until the window has drawn the new list and status text.
             QApplication::processEvents();
+            withRepaint.push_back(milliseconds(timer.nsecsElapsed()));
         }
         std::sort(times.begin(), times.end());
-        std::printf("%-34s %9.2f %9.2f %9.2f\n", c.name, times.front(), times[times.size() / 2],
-                    times.back());
+        std::sort(withRepaint.begin(), withRepaint.end());
+        std::printf("%-32s %8.2f %8.2f %8.2f %16.2f\n", c.name, times.front(),
+                    times[times.size() / 2], times.back(), withRepaint[withRepaint.size() / 2]);
     }
     engine.Dict_Delete(0);
     engine.Dict_Delete(1);

@@ -1,38 +1,140 @@
-// First, simple dictionary tool: "build" copies the valid words of a list.
+// lexorin-dict: builds compiled dictionaries and searches them from scripts.
+//
+//   lexorin-dict build WORDLIST OUTPUT
+//   lexorin-dict search crosswords|anagrams|inwords QUERY [--main FILE] [--user FILE]
+//
+// Bad arguments or an unreadable main dictionary: one line on stderr, exit 2.
+#include <lexorin32/Engine.h>
+
+#include "AtomicFile.h"
+#include "MainDicFormat.h"
+#include "Matchers.h"
+#include "WordListReader.h"
+
 #include <algorithm>
-#include <fstream>
-#include <iostream>
-#include <set>
+#include <cstdio>
 #include <string>
+#include <vector>
+
+namespace {
+
+constexpr int BadUsage = 2;
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "lexorin-dict: %s\n", message.c_str());
+    return BadUsage;
+}
+
+int usage()
+{
+    return fail("usage: lexorin-dict build WORDLIST OUTPUT | lexorin-dict search "
+                "crosswords|anagrams|inwords QUERY [--main FILE] [--user FILE]");
+}
+
+int build(const std::string& wordList, const std::string& output)
+{
+    std::vector<std::string> words;
+    lexorin32::WordListReader reader([&](std::string_view word) { words.emplace_back(word); });
+    if (!reader.readFile(wordList))
+        return fail("cannot read word list " + wordList);
+    std::sort(words.begin(), words.end());
+    const std::size_t entries = words.size();
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    if (words.empty())
+        return fail("no valid word in " + wordList);
+
+    const auto bytes = lexorin32::encodeMainDic(words);
+    if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size()))
+        return fail("cannot write " + output);
+
+    const auto& s = reader.stats();
+    std::printf("%zu words kept\n", words.size());
+    std::printf("%zu lines skipped: duplicate\n", entries - words.size());
+    std::printf("%zu lines skipped: not only letters A-Z\n", s.notLetters);
+    std::printf("%zu lines skipped: longer than %zu letters\n", s.tooLong,
+                lexorin32::MaxWordLength);
+    std::printf("%zu lines skipped: empty\n", s.empty);
+    return 0;
+}
+
+using SearchOperation = std::string (lexorin32::Engine::*)(const std::string&);
+
+std::vector<std::string> allMatches(lexorin32::Engine& engine, std::uint8_t dictionary,
+                                    SearchOperation search, const std::string& query)
+{
+    std::vector<std::string> words;
+    engine.start(dictionary);
+    for (std::string w = (engine.*search)(query); !w.empty(); w = (engine.*search)(query))
+        words.push_back(std::move(w));
+    return words;
+}
+
+int search(int argc, char* argv[])
+{
+    const std::string mode = argv[2];
+    std::string query = argv[3];
+    std::string mainFile = "Main.Dic", userFile = "User.dic";
+    for (int i = 4; i < argc; i += 2) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc || (option != "--main" && option != "--user"))
+            return usage();
+        (option == "--main" ? mainFile : userFile) = argv[i + 1];
+    }
+    std::transform(query.begin(), query.end(), query.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+
+    SearchOperation operation = nullptr;
+    bool valid = false;
+    if (mode == "crosswords") {
+        operation = &lexorin32::Engine::searchCrosswords;
+        valid = lexorin32::CrosswordsMatcher::fromPattern(query).has_value();
+    } else if (mode == "anagrams") {
+        operation = &lexorin32::Engine::searchAnagrams;
+        valid = lexorin32::AnagramsMatcher::fromLetters(query).has_value();
+    } else if (mode == "inwords") {
+        operation = &lexorin32::Engine::searchInwords;
+        valid = lexorin32::InwordsMatcher::fromLetters(query).has_value();
+    } else {
+        return fail("unknown search mode '" + mode + "' (crosswords, anagrams or inwords)");
+    }
+    if (!valid)
+        return fail("invalid " + mode + " query '" + query + "': 1 to 32 letters" +
+                    (mode == "crosswords" ? " or '?'" : ""));
+
+    lexorin32::Engine engine;
+    if (!engine.load(lexorin32::Engine::MainDictionary, mainFile))
+        return fail("cannot load main dictionary " + mainFile);
+    const bool haveUser = engine.load(lexorin32::Engine::UserDictionary, userFile) != 0;
+
+    const auto main = allMatches(engine, lexorin32::Engine::MainDictionary, operation, query);
+    std::vector<std::string> user;
+    if (haveUser)
+        user = allMatches(engine, lexorin32::Engine::UserDictionary, operation, query);
+
+    // Both lists come ascending: merge them, printing a word of both once.
+    std::vector<std::string> all;
+    all.reserve(main.size() + user.size());
+    std::set_union(main.begin(), main.end(), user.begin(), user.end(), std::back_inserter(all));
+    std::string out;
+    for (const auto& w : all) {
+        out += w;
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4 || std::string(argv[1]) != "build") {
-        std::cerr << "usage: lexorin-dict build WORDLIST OUTPUT\n";
-        return 2;
+    if (argc >= 2 && std::string(argv[1]) == "build") {
+        if (argc != 4)
+            return usage();
+        return build(argv[2], argv[3]);
     }
-    std::ifstream in(argv[2]);
-    if (!in) {
-        std::cerr << "lexorin-dict: cannot read " << argv[2] << "\n";
-        return 2;
-    }
-    std::set<std::string> words;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line.size() > 32 || !std::all_of(line.begin(), line.end(), [](char c) {
-                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-            }))
-            continue;
-        for (char& c : line)
-            if (c >= 'a')
-                c = static_cast<char>(c - 'a' + 'A');
-        words.insert(line);
-    }
-    std::ofstream out(argv[3], std::ios::trunc);
-    for (const auto& w : words)
-        out << w << '\n';
-    std::cout << words.size() << " words\n";
-    return out ? 0 : 2;
+    if (argc >= 4 && std::string(argv[1]) == "search")
+        return search(argc, argv);
+    return usage();
 }

@@ -1,0 +1,13 @@
+// A fast 64-bit hash over a byte range, eight bytes at a time in four
+// independent lanes, so that validating a whole dictionary file costs a small
+// fraction of reading it. It detects corruption; it is no cryptographic seal.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace lexorin32 {
+
+std::uint64_t checksum64(const unsigned char* data, std::size_t size);
+
+} // namespace lexorin32

@@ -1,0 +1,185 @@
+#include <lexorin32/Engine.h>
+
+#include "CompiledDictionary.h"
+#include "MainDicFormat.h"
+#include "UserDicFile.h"
+#include "UserDictionary.h"
+
+namespace lexorin32 {
+
+struct Engine::State
+{
+    std::unique_ptr<CompiledDictionary> main;
+    std::unique_ptr<lexorin32::UserDictionary> user;
+
+    // The shared read position: a dictionary and the last word returned from it
+    // (empty: before its first word). The open cursor is a shortcut that is only
+    // used while nothing has changed since it was opened for the same query.
+    enum class Mode
+    {
+        AllWords,
+        Crosswords,
+        Anagrams,
+        Inwords
+    };
+    int positionDictionary = -1;
+    std::string lastWord;
+    std::unique_ptr<WordCursor> cursor;
+    Mode cursorMode = Mode::AllWords;
+    std::string cursorQuery;
+
+    const Dictionary* dictionary(std::uint8_t selector) const
+    {
+        if (selector == MainDictionary)
+            return main.get();
+        if (selector == UserDictionary)
+            return user.get();
+        return nullptr;
+    }
+
+    // Every change of a dictionary ends the cursor, which reads it directly.
+    void changed() { cursor.reset(); }
+
+    // The next word after the position that the query selects; `makeMatcher`
+    // turns the query into a matcher, or into nothing when it cannot match.
+    template <typename MakeMatcher>
+    std::string next(Mode mode, const std::string& query, MakeMatcher makeMatcher)
+    {
+        const Dictionary* dict = positionDictionary < 0
+                                     ? nullptr
+                                     : dictionary(static_cast<std::uint8_t>(positionDictionary));
+        if (!dict)
+            return {};
+        if (!cursor || cursorMode != mode || cursorQuery != query) {
+            const auto matcher = makeMatcher();
+            if (!matcher)
+                return {};
+            cursor = dict->find(Matcher(*matcher), lastWord);
+            cursorMode = mode;
+            cursorQuery = query;
+        }
+        const auto word = cursor->next();
+        if (!word)
+            return {};
+        lastWord.assign(*word);
+        return lastWord;
+    }
+};
+
+Engine::Engine() : d(std::make_unique<State>()) {}
+
+Engine::~Engine() = default;
+
+std::int16_t Engine::load(std::uint8_t dictionary, const std::string& fileName)
+{
+    if (dictionary == MainDictionary) {
+        auto image = MainDicImage::read(fileName);
+        if (!image)
+            return 0;
+        d->main = std::make_unique<CompiledDictionary>(std::move(*image));
+    } else if (dictionary == UserDictionary) {
+        auto words = readUserDic(fileName);
+        if (!words)
+            return 0;
+        d->user = std::make_unique<lexorin32::UserDictionary>(std::move(*words));
+    } else {
+        return 0;
+    }
+    d->changed();
+    return 1;
+}
+
+std::uint8_t Engine::create(std::uint8_t dictionary)
+{
+    if (dictionary != UserDictionary)
+        return 0;
+    d->user = std::make_unique<lexorin32::UserDictionary>();
+    d->changed();
+    return 1;
+}
+
+void Engine::start(std::uint8_t dictionary)
+{
+    d->positionDictionary = dictionary <= UserDictionary ? dictionary : -1;
+    d->lastWord.clear();
+    d->cursor.reset();
+}
+
+std::string Engine::nextWord()
+{
+    return d->next(State::Mode::AllWords, {}, [] { return std::optional(AllWordsMatcher()); });
+}
+
+std::string Engine::searchCrosswords(const std::string& pattern)
+{
+    return d->next(State::Mode::Crosswords, pattern,
+                   [&] { return CrosswordsMatcher::fromPattern(pattern); });
+}
+
+std::string Engine::searchAnagrams(const std::string& letters)
+{
+    return d->next(State::Mode::Anagrams, letters,
+                   [&] { return AnagramsMatcher::fromLetters(letters); });
+}
+
+std::string Engine::searchInwords(const std::string& letters)
+{
+    return d->next(State::Mode::Inwords, letters,
+                   [&] { return InwordsMatcher::fromLetters(letters); });
+}
+
+std::int16_t Engine::wordExists(std::uint8_t dictionary, const std::string& word) const
+{
+    const Dictionary* dict = d->dictionary(dictionary);
+    return dict && dict->contains(word) ? 1 : 0;
+}
+
+std::int16_t Engine::addWord(std::uint8_t dictionary, const std::string& word)
+{
+    if (dictionary != UserDictionary || !d->user || !d->user->add(word))
+        return 0;
+    d->changed();
+    return 1;
+}
+
+std::int16_t Engine::deleteWord(std::uint8_t dictionary, const std::string& word)
+{
+    if (dictionary != UserDictionary || !d->user || !d->user->remove(word))
+        return 0;
+    d->changed();
+    return 1;
+}
+
+void Engine::clear(std::uint8_t dictionary)
+{
+    if (dictionary != UserDictionary || !d->user)
+        return;
+    d->user->clear();
+    d->changed();
+}
+
+std::int32_t Engine::countWords(std::uint8_t dictionary) const
+{
+    const Dictionary* dict = d->dictionary(dictionary);
+    return dict ? dict->wordCount() : 0;
+}
+
+std::int16_t Engine::save(std::uint8_t dictionary, const std::string& fileName) const
+{
+    if (dictionary != UserDictionary || !d->user || d->user->wordCount() == 0)
+        return 0;
+    return writeUserDic(*d->user, fileName) ? 1 : 0;
+}
+
+void Engine::release(std::uint8_t dictionary)
+{
+    if (dictionary == MainDictionary)
+        d->main.reset();
+    else if (dictionary == UserDictionary)
+        d->user.reset();
+    else
+        return;
+    d->changed();
+}
+
+} // namespace lexorin32

@@ -1,0 +1,36 @@
+// Memory that holds a whole "Main.Dic" image, 8-byte aligned. Large buffers
+// are placed on 2 MiB boundaries and offered to the kernel for huge pages:
+// filling a few megabytes of fresh small pages costs more page faults than
+// reading and validating the file together. (This is anonymous memory; the
+// file itself is read, never mapped, so that a file truncated under the
+// engine cannot hurt it.)
+#pragma once
+
+#include <cstddef>
+
+namespace lexorin32 {
+
+class ImageBuffer
+{
+public:
+    ImageBuffer() = default;
+    // Room for `size` bytes plus eight bytes of slack; empty() when that failed.
+    explicit ImageBuffer(std::size_t size);
+    ~ImageBuffer();
+    ImageBuffer(ImageBuffer&& other) noexcept;
+    ImageBuffer& operator=(ImageBuffer&& other) noexcept;
+    ImageBuffer(const ImageBuffer&) = delete;
+    ImageBuffer& operator=(const ImageBuffer&) = delete;
+
+    bool empty() const { return m_data == nullptr; }
+    unsigned char* data() { return m_data; }
+    const unsigned char* data() const { return m_data; }
+
+private:
+    void release();
+
+    unsigned char* m_data = nullptr;
+    std::size_t m_mapped = 0; // bytes mapped, 0 when allocated on the heap
+};
+
+} // namespace lexorin32

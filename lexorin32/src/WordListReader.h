@@ -1,0 +1,53 @@
+// Reads a word list, one entry per line, the way both the word lists compiled
+// into "Main.Dic" and a hand-edited "User.dic" are read: LF or CRLF line ends,
+// small letters taken as capitals, and every line that is not a word of 1 to
+// 32 letters A-Z skipped (and counted by reason). Memory stays bounded however
+// long a line is.
+#pragma once
+
+#include "Word.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lexorin32 {
+
+struct WordListStats
+{
+    std::size_t words = 0;      // entries handed on as words
+    std::size_t empty = 0;      // blank lines
+    std::size_t tooLong = 0;    // letters only, but longer than 32
+    std::size_t notLetters = 0; // holding anything but A-Z and a-z
+};
+
+class WordListReader
+{
+public:
+    using WordSink = std::function<void(std::string_view word)>;
+
+    explicit WordListReader(WordSink sink) : m_sink(std::move(sink)) {}
+
+    // Feed the text in pieces of any size, then call finish().
+    void feed(const char* data, std::size_t size);
+    void finish();
+
+    // Reads a whole file; false when it cannot be opened or read.
+    bool readFile(const std::string& fileName);
+
+    const WordListStats& stats() const { return m_stats; }
+
+private:
+    void endLine();
+
+    WordSink m_sink;
+    WordListStats m_stats;
+    char m_line[MaxWordLength + 1] = {};
+    std::size_t m_length = 0;  // characters seen on the current line
+    bool m_lettersOnly = true; // so far only A-Z and a-z
+    bool m_pendingCr = false;  // a CR that may end the line
+    bool m_lineOpen = false;   // the current line has at least one byte
+};
+
+} // namespace lexorin32

@@ -1,0 +1,176 @@
+// "Main.Dic" loading: a valid file is read back word for word; a damaged or
+// hostile one is refused without harm, also when its checksum has been made
+// to fit so that the structural checks behind it are reached.
+#include "EngineFixture.h"
+
+#include "Checksum.h"
+#include "LittleEndian.h"
+#include "MainDicFormat.h"
+
+#include <functional>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+constexpr std::size_t TextOffset = 168;
+constexpr std::size_t CountOffset(std::size_t length)
+{
+    return 40 + 4 * (length - 1);
+}
+
+void setU32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    lexorin32::storeLittleEndian32(b.data() + at, v);
+}
+
+std::uint32_t getU32(const Bytes& b, std::size_t at)
+{
+    return lexorin32::loadLittleEndian32(b.data() + at);
+}
+
+void fixChecksum(Bytes& b)
+{
+    if (b.size() >= 8)
+        lexorin32::storeLittleEndian64(b.data() + b.size() - 8,
+                                       lexorin32::checksum64(b.data(), b.size() - 8));
+}
+
+// Words of lengths 1, 3 and 5; the text of length 3 starts at TextOffset + 2.
+const std::vector<std::string> Words = {"A", "I", "ANT", "NAT", "TAN", "AMONG", "MANGO"};
+
+struct Damage
+{
+    const char* name;
+    std::function<void(Bytes&)> apply;
+    bool refitChecksum;
+};
+
+std::ostream& operator<<(std::ostream& os, const Damage& d)
+{
+    return os << d.name;
+}
+
+const Damage damages[] = {
+    {"Empty", [](Bytes& b) { b.clear(); }, false},
+    {"HeaderCutShort", [](Bytes& b) { b.resize(100); }, false},
+    {"LastByteMissing", [](Bytes& b) { b.pop_back(); }, false},
+    {"HalfMissing", [](Bytes& b) { b.resize(b.size() / 2); }, true},
+    {"ByteAppended", [](Bytes& b) { b.push_back(0); }, false},
+    {"TextByteFlipped", [](Bytes& b) { b[TextOffset + 3] ^= 1; }, false},
+    {"ChecksumFlipped", [](Bytes& b) { b.back() ^= 0x80; }, false},
+    {"WrongMagic", [](Bytes& b) { b[0] = 'X'; }, true},
+    {"NewerVersion", [](Bytes& b) { setU32(b, 8, 2); }, true},
+    {"WrongHeaderSize", [](Bytes& b) { setU32(b, 12, 172); }, true},
+    {"WordCountDisagrees", [](Bytes& b) { setU32(b, 16, getU32(b, 16) + 1); }, true},
+    {"GroupCountTooLarge",
+     [](Bytes& b) {
+         setU32(b, CountOffset(3), 4);
+         setU32(b, 16, 8);
+     },
+     true},
+    {"GroupCountsWrapAround",
+     [](Bytes& b) {
+         for (std::size_t len = 1; len <= 32; ++len)
+             setU32(b, CountOffset(len), 0x80000000u);
+         setU32(b, 16, 0);
+     },
+     true},
+    {"HugeWordCount",
+     [](Bytes& b) {
+         setU32(b, 16, 0xFFFFFFFFu);
+         setU32(b, CountOffset(32), 0xFFFFFFF8u);
+     },
+     true},
+    {"TextOffsetMoved", [](Bytes& b) { setU32(b, 20, 172); }, true},
+    {"TextSizeWrong", [](Bytes& b) { setU32(b, 24, getU32(b, 24) - 1); }, true},
+    {"MaskOffsetPastEnd", [](Bytes& b) { setU32(b, 28, 0xFFFFFFF0u); }, true},
+    {"MaskSizeWrong", [](Bytes& b) { setU32(b, 32, 4); }, true},
+    {"FileSizeFieldWrong", [](Bytes& b) { setU32(b, 36, getU32(b, 36) + 4); }, true},
+    {"SmallLetterInAWord", [](Bytes& b) { b[TextOffset + 2] = 'a'; }, true},
+    {"BlankInAWord", [](Bytes& b) { b[TextOffset + 2] = ' '; }, true},
+    {"HighByteInAWord", [](Bytes& b) { b[TextOffset + 2] = 0xC1; }, true},
+    {"WordsOutOfOrder",
+     [](Bytes& b) {
+         std::swap_ranges(b.begin() + TextOffset + 2, b.begin() + TextOffset + 5,
+                          b.begin() + TextOffset + 5);
+     },
+     true},
+    {"DuplicateWord",
+     [](Bytes& b) { std::copy_n(b.begin() + TextOffset + 2, 3, b.begin() + TextOffset + 5); },
+     true},
+    {"PaddingNotZero", [](Bytes& b) { b[TextOffset + 21] = 1; }, true},
+    {"MaskBitBeyondZ", [](Bytes& b) { b[b.size() - 9] = 0x80; }, true},
+};
+
+class MainDicDamage : public TempDirTest, public ::testing::WithParamInterface<Damage>
+{};
+
+} // namespace
+
+TEST_P(MainDicDamage, IsRefusedAndTheLoadedDictionaryKept)
+{
+    Bytes bytes = lexorin32::encodeMainDic(Words);
+    ASSERT_EQ(bytes.size() % 4, 0u);
+    GetParam().apply(bytes);
+    if (GetParam().refitChecksum)
+        fixChecksum(bytes);
+    EXPECT_FALSE(lexorin32::MainDicImage::parse(bytes.data(), bytes.size()).has_value());
+
+    writeMainDic("Good.Dic", {"KEPT"});
+    writeFile("Main.Dic", std::string(bytes.begin(), bytes.end()));
+    lexorin32::Engine engine;
+    ASSERT_NE(engine.load(0, "Good.Dic"), 0);
+    EXPECT_EQ(engine.load(0, "Main.Dic"), 0);
+    EXPECT_EQ(engine.countWords(0), 1);
+    EXPECT_NE(engine.wordExists(0, "KEPT"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MainDicDamage, ::testing::ValuesIn(damages),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+class MainDicFile : public EngineFixture
+{};
+
+TEST_F(MainDicFile, ReadsBackEveryWordOfEveryLength)
+{
+    std::vector<std::string> words;
+    for (std::size_t len = 1; len <= 32; ++len)
+        for (char c : {'B', 'Q', 'Z'})
+            words.push_back(std::string(len - 1, 'M') + c);
+    std::sort(words.begin(), words.end());
+    writeMainDic("All.Dic", words);
+    ASSERT_NE(engine.load(Main, "All.Dic"), 0);
+    EXPECT_EQ(engine.countWords(Main), 96);
+    EXPECT_EQ(listAll(Main), words);
+    for (const auto& w : words)
+        EXPECT_NE(engine.wordExists(Main, w), 0) << w;
+    EXPECT_EQ(engine.wordExists(Main, "MMA"), 0);
+}
+
+TEST_F(MainDicFile, ANameThatIsNoFileIsRefused)
+{
+    std::filesystem::create_directory("Folder.Dic");
+    writeMainDic("NoWords.Dic", {});
+    for (const char* name : {"Folder.Dic", "Missing.Dic", "NoWords.Dic", "/dev/null", "User.dic"})
+        EXPECT_EQ(engine.load(Main, name), 0) << name;
+    EXPECT_EQ(engine.countWords(Main), static_cast<std::int32_t>(mainWords().size()));
+}
+
+#ifdef LEXORIN_REAL_MAIN_DIC
+TEST(RealMainDic, HoldsTheCompiledWordList)
+{
+    lexorin32::Engine engine;
+    ASSERT_NE(engine.load(0, LEXORIN_REAL_MAIN_DIC), 0);
+    EXPECT_GT(engine.countWords(0), 250'000);
+    for (const char* word : {"AMONG", "A", "CROSSWORD", "PARIS"})
+        EXPECT_NE(engine.wordExists(0, word), 0) << word;
+    engine.start(0);
+    std::vector<std::string> found;
+    for (std::string w = engine.searchCrosswords("A?O??"); !w.empty();
+         w = engine.searchCrosswords("A?O??"))
+        found.push_back(w);
+    EXPECT_NE(std::find(found.begin(), found.end(), "AMONG"), found.end());
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+}
+#endif
