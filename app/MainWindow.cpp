@@ -366,6 +366,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    // A status tip would hide the status bar's sentence while the pointer
+    // rests on a control or a menu entry; the program's sentence stays.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == controls.Search_String && event->type() == QEvent::FocusOut) {

@@ -26,6 +26,7 @@ public:
     bool open();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Shut-down; the close is never refused.

@@ -10,19 +10,22 @@
 
 namespace {
 
-// Takes every word of the user dictionary into its list. The words go in as one
-// batch and are sorted once: inserting 32,767 words one by one at their sorted
-// places would cost far more.
+// Takes every word of the user dictionary into its list. The words are sorted
+// as plain strings, in the list's own order (QString's <), and go in as one
+// batch: inserting 32,767 words one by one at their sorted places, or letting
+// the list sort its items, costs several times more.
 void fillUserList(QListWidget& list, DictEngine& engine)
 {
     QStringList words;
     engine.Dict_Start(DictEngine::UserDictionary);
     for (std::string word = engine.Dict_Get_Word(); !word.empty(); word = engine.Dict_Get_Word())
         words.append(QString::fromStdString(word));
+    words.sort(Qt::CaseSensitive);
+    // Switching sorting back on keeps the items as they are, already in order;
+    // later insertions go to their sorted places.
     list.setSortingEnabled(false);
     list.addItems(words);
     list.setSortingEnabled(true);
-    list.sortItems(Qt::AscendingOrder);
 }
 
 } // namespace

@@ -338,13 +338,15 @@ void TestMainWindowRules::statusBarKeepsItsSentence()
     QCOMPARE(form().Status_Bar->text(), welcome);
     // Status tips (sent when the pointer passes over a control with a tip)
     // must not wipe the sentence.
+    auto* label = form().Status_Bar->findChild<QLabel*>();
+    QVERIFY(label);
     QStatusTipEvent tip(QStringLiteral("a tip"));
     QApplication::sendEvent(form().Go, &tip);
+    QVERIFY(label->isVisible());
+    QCOMPARE(form().Status_Bar->currentMessage(), QString());
     QStatusTipEvent noTip{QString()};
     QApplication::sendEvent(form().Go, &noTip);
     QCOMPARE(form().Status_Bar->text(), welcome);
-    auto* label = form().Status_Bar->findChild<QLabel*>();
-    QVERIFY(label);
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), welcome);
 }
