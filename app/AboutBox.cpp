@@ -49,8 +49,9 @@ AboutBox::AboutBox(QWidget* parent)
 
     auto* text = new QLabel(
         QStringLiteral("A solver for word puzzles: crosswords, anagrams and words within words.\n\n"
-                       "Main dictionary compiled from the SCOWL word list (wamerican-huge);\n"
-                       "see Main.Dic.copyright for its copyright and licence."));
+                       "Main dictionary compiled from the SCOWL word list (wamerican-huge),\n"
+                       "Copyright 2000-2011 by Kevin Atkinson and others, used under its\n"
+                       "licence: see Main.Dic.copyright and the help."));
     text->setObjectName(QStringLiteral("About_Text"));
     text->setTextFormat(Qt::PlainText);
 
