@@ -76,6 +76,25 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
+struct ButtonSpec
+{
+    QPushButton** control;
+    const char* name;
+    QString caption;
+    bool enabled;
+};
+
+// The buttons beside a list stand in a column, 480 twips apart.
+void makeButtonColumn(QWidget* frame, std::initializer_list<ButtonSpec> buttons)
+{
+    int top = 960;
+    for (const ButtonSpec& spec : buttons) {
+        *spec.control = makeButton(frame, spec.name, spec.caption, twipsRect(2520, top, 1335, 375),
+                                   spec.enabled);
+        top += 480;
+    }
+}
+
 QListWidget* makeWordList(QWidget* parent, const char* name, const QRect& rect)
 {
     auto* list = make<QListWidget>(parent, name, rect);
@@ -166,19 +185,14 @@ void MainWindow::buildSearchTab(QWidget* page)
                                     twipsRect(120, 1320, 3975, 3975));
     f.Words_Found_List =
         makeWordList(f.Words_Found_Frame, "Words_Found_List", twipsRect(120, 840, 2295, 2985));
-    QWidget* wff = f.Words_Found_Frame;
-    f.Add_Words = makeButton(wff, "Add_Words", QStringLiteral("&Add..."),
-                             twipsRect(2520, 960, 1335, 375), true);
-    f.Delete_Words = makeButton(wff, "Delete_Words", QStringLiteral("&Delete"),
-                                twipsRect(2520, 1440, 1335, 375), false);
-    f.Clear_Words = makeButton(wff, "Clear_Words", QStringLiteral("Clear A&ll"),
-                               twipsRect(2520, 1920, 1335, 375), false);
-    f.Print_Words = makeButton(wff, "Print_Words", QStringLiteral("&Print..."),
-                               twipsRect(2520, 2400, 1335, 375), false);
-    f.Count_Words = makeButton(wff, "Count_Words", QStringLiteral("Coun&t"),
-                               twipsRect(2520, 2880, 1335, 375), false);
-    f.WFL_To_Clipboard = makeButton(wff, "WFL_To_Clipboard", QStringLiteral("-> Clip&board"),
-                                    twipsRect(2520, 3360, 1335, 375), false);
+    makeButtonColumn(
+        f.Words_Found_Frame,
+        {{&f.Add_Words, "Add_Words", QStringLiteral("&Add..."), true},
+         {&f.Delete_Words, "Delete_Words", QStringLiteral("&Delete"), false},
+         {&f.Clear_Words, "Clear_Words", QStringLiteral("Clear A&ll"), false},
+         {&f.Print_Words, "Print_Words", QStringLiteral("&Print..."), false},
+         {&f.Count_Words, "Count_Words", QStringLiteral("Coun&t"), false},
+         {&f.WFL_To_Clipboard, "WFL_To_Clipboard", QStringLiteral("-> Clip&board"), false}});
 
     f.Search_Mode_Frame = makeFrame(page, "Search_Mode_Frame", QStringLiteral("Search Mode:"),
                                     twipsRect(4320, 1320, 1935, 2655));
@@ -220,14 +234,11 @@ void MainWindow::buildUserDictionaryTab(QWidget* page)
                   QStringLiteral("Word(s) In User Dictionary:"), twipsRect(120, 480, 3975, 4815));
     QWidget* frame = f.Words_In_User_Dictionary_Frame;
     f.UD_Words_List = makeWordList(frame, "UD_Words_List", twipsRect(120, 840, 2295, 3765));
-    f.UD_Add_Word = makeButton(frame, "UD_Add_Word", QStringLiteral("&Add..."),
-                               twipsRect(2520, 960, 1335, 375), true);
-    f.UD_Delete_Words = makeButton(frame, "UD_Delete_Words", QStringLiteral("&Delete"),
-                                   twipsRect(2520, 1440, 1335, 375), false);
-    f.UD_Clear_Words = makeButton(frame, "UD_Clear_Words", QStringLiteral("Clear A&ll..."),
-                                  twipsRect(2520, 1920, 1335, 375), false);
-    f.UD_Count_Words = makeButton(frame, "UD_Count_Words", QStringLiteral("Coun&t"),
-                                  twipsRect(2520, 2400, 1335, 375), false);
+    makeButtonColumn(frame,
+                     {{&f.UD_Add_Word, "UD_Add_Word", QStringLiteral("&Add..."), true},
+                      {&f.UD_Delete_Words, "UD_Delete_Words", QStringLiteral("&Delete"), false},
+                      {&f.UD_Clear_Words, "UD_Clear_Words", QStringLiteral("Clear A&ll..."), false},
+                      {&f.UD_Count_Words, "UD_Count_Words", QStringLiteral("Coun&t"), false}});
     // The hidden tab's frame starts disabled, so its controls take no input.
     frame->setEnabled(false);
 }
