@@ -86,43 +86,41 @@ void ResidentMemory(benchmark::State& state)
 BENCHMARK(Load)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Crosswords: everyday patterns, and long patterns with a single known letter.
-BENCHMARK_CAPTURE(enumerate, Crosswords/A?O??, &lexorin32::Engine::searchCrosswords, "A?O??")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(enumerate, Crosswords/?A?E?, &lexorin32::Engine::searchCrosswords, "?A?E?")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(enumerate, Crosswords/????????E, &lexorin32::Engine::searchCrosswords,
-                  "????????E")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(enumerate, Crosswords/??????????X??, &lexorin32::Engine::searchCrosswords,
-                  "??????????X??")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(enumerate, Crosswords/?????????????????S, &lexorin32::Engine::searchCrosswords,
-                  "?????????????????S")
-    ->Unit(benchmark::kMicrosecond);
-// Anagrams: common words, many letters, and 20 letters with no answer.
-BENCHMARK_CAPTURE(enumerate, Anagrams / LISTEN, &lexorin32::Engine::searchAnagrams, "LISTEN")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(enumerate, Anagrams / AEINRST, &lexorin32::Engine::searchAnagrams, "AEINRST")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(enumerate, Anagrams / QWERTYUIOPASDFGHJKLZ, &lexorin32::Engine::searchAnagrams,
-                  "QWERTYUIOPASDFGHJKLZ")
-    ->Unit(benchmark::kMicrosecond);
-// In-Words of 7, 12 and 20 letters.
-BENCHMARK_CAPTURE(enumerate, Inwords / RETAINS, &lexorin32::Engine::searchInwords, "RETAINS")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(enumerate, Inwords / CONSTRUCTION, &lexorin32::Engine::searchInwords,
-                  "CONSTRUCTION")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(enumerate, Inwords / COUNTERREVOLUTIONARY, &lexorin32::Engine::searchInwords,
-                  "COUNTERREVOLUTIONARY")
-    ->Unit(benchmark::kMicrosecond);
+struct Query
+{
+    const char* mode;
+    Search search;
+    const char* text;
+};
+
+// Everyday queries and the expensive ones of each mode: long patterns with a
+// single known letter, a 20-letter anagram without answer, In-Words of 7, 12
+// and 20 letters.
+const Query queries[] = {
+    {"Crosswords", &lexorin32::Engine::searchCrosswords, "A?O??"},
+    {"Crosswords", &lexorin32::Engine::searchCrosswords, "?A?E?"},
+    {"Crosswords", &lexorin32::Engine::searchCrosswords, "Q???"},
+    {"Crosswords", &lexorin32::Engine::searchCrosswords, "?R?S?W?R?"},
+    {"Crosswords", &lexorin32::Engine::searchCrosswords, "????????E"},
+    {"Crosswords", &lexorin32::Engine::searchCrosswords, "??????????X??"},
+    {"Crosswords", &lexorin32::Engine::searchCrosswords, "?????????????????S"},
+    {"Anagrams", &lexorin32::Engine::searchAnagrams, "LISTEN"},
+    {"Anagrams", &lexorin32::Engine::searchAnagrams, "AEINRST"},
+    {"Anagrams", &lexorin32::Engine::searchAnagrams, "QWERTYUIOPASDFGHJKLZ"},
+    {"Inwords", &lexorin32::Engine::searchInwords, "RETAINS"},
+    {"Inwords", &lexorin32::Engine::searchInwords, "CONSTRUCTION"},
+    {"Inwords", &lexorin32::Engine::searchInwords, "COUNTERREVOLUTIONARY"},
+};
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (argc > 1)
         mainDic = argv[1];
+    for (const Query& q : queries)
+        benchmark::RegisterBenchmark((std::string(q.mode) + "/" + q.text).c_str(), enumerate,
+                                     q.search, std::string(q.text))
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

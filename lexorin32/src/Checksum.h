@@ -1,4 +1,4 @@
-// A fast 64-bit hash over a byte range, eight bytes at a time in four
+// A fast 64-bit hash over a byte range, eight bytes at a time in eight
 // independent lanes, so that validating a whole dictionary file costs a small
 // fraction of reading it. It detects corruption; it is no cryptographic seal.
 #pragma once

@@ -25,6 +25,12 @@
 // Grouping by length with a fixed stride per group lets Crosswords and Anagrams
 // look only at the words of the query's length, and the masks reject most
 // words for Anagrams and In-Words without reading their text.
+//
+// Loading checks everything that memory safety rests on (magic, version, every
+// size and offset, the checksum, every word A-Z) and refuses the file unless
+// all of it holds. The order of the words and the masks are vouched for by the
+// checksum alone: a file crafted with a fitting checksum can at worst make
+// searches miss words or list them out of order, never read out of bounds.
 #pragma once
 
 #include "ImageBuffer.h"

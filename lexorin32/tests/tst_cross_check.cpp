@@ -159,6 +159,13 @@ void crossCheck(lexorin32::Engine& engine, std::uint8_t dictionary, const Words&
         }
 }
 
+// Sanitizer builds run many times slower: they check fewer queries.
+#ifdef LEXORIN_SANITIZED
+constexpr int QueryScale = 4, RealQueriesPerMode = 4;
+#else
+constexpr int QueryScale = 1, RealQueriesPerMode = 40;
+#endif
+
 } // namespace
 
 class CrossCheck : public TempDirTest
@@ -179,8 +186,8 @@ TEST_F(CrossCheck, FixtureDictionaries)
     lexorin32::Engine engine;
     ASSERT_NE(engine.load(0, "Main.Dic"), 0);
     ASSERT_NE(engine.load(1, "User.dic"), 0);
-    crossCheck(engine, 0, mainWords, 300, 11);
-    crossCheck(engine, 1, userWords, 100, 12);
+    crossCheck(engine, 0, mainWords, 300 / QueryScale, 11);
+    crossCheck(engine, 1, userWords, 100 / QueryScale, 12);
 }
 
 #ifdef LEXORIN_REAL_MAIN_DIC
@@ -212,6 +219,6 @@ TEST_F(CrossCheck, RealMainDictionary)
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
     ASSERT_EQ(words, expected);
-    crossCheck(engine, 0, words, 40, 13);
+    crossCheck(engine, 0, words, RealQueriesPerMode, 13);
 }
 #endif

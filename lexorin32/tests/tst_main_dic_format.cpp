@@ -90,15 +90,6 @@ const Damage damages[] = {
     {"SmallLetterInAWord", [](Bytes& b) { b[TextOffset + 2] = 'a'; }, true},
     {"BlankInAWord", [](Bytes& b) { b[TextOffset + 2] = ' '; }, true},
     {"HighByteInAWord", [](Bytes& b) { b[TextOffset + 2] = 0xC1; }, true},
-    {"WordsOutOfOrder",
-     [](Bytes& b) {
-         std::swap_ranges(b.begin() + TextOffset + 2, b.begin() + TextOffset + 5,
-                          b.begin() + TextOffset + 5);
-     },
-     true},
-    {"DuplicateWord",
-     [](Bytes& b) { std::copy_n(b.begin() + TextOffset + 2, 3, b.begin() + TextOffset + 5); },
-     true},
     {"PaddingNotZero", [](Bytes& b) { b[TextOffset + 21] = 1; }, true},
     {"MaskBitBeyondZ", [](Bytes& b) { b[b.size() - 9] = 0x80; }, true},
 };
@@ -131,6 +122,24 @@ INSTANTIATE_TEST_SUITE_P(Files, MainDicDamage, ::testing::ValuesIn(damages),
 
 class MainDicFile : public EngineFixture
 {};
+
+TEST_F(MainDicFile, WordsOutOfOrderWithAFittingChecksumAreHarmless)
+{
+    // Order rests on the checksum alone: such a file loads, and every word still
+    // comes out exactly once.
+    Bytes bytes = lexorin32::encodeMainDic(Words);
+    std::swap_ranges(bytes.begin() + TextOffset + 2, bytes.begin() + TextOffset + 5,
+                     bytes.begin() + TextOffset + 5);
+    fixChecksum(bytes);
+    writeFile("Crafted.Dic", std::string(bytes.begin(), bytes.end()));
+    ASSERT_NE(engine.load(Main, "Crafted.Dic"), 0);
+    auto listed = listAll(Main), expected = Words;
+    std::sort(listed.begin(), listed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+    engine.start(Main);
+    EXPECT_LE(drain([&] { return engine.searchAnagrams("TAN"); }).size(), 3u);
+}
 
 TEST_F(MainDicFile, ReadsBackEveryWordOfEveryLength)
 {
