@@ -88,9 +88,9 @@ struct ButtonSpec
 void makeButtonColumn(QWidget* frame, std::initializer_list<ButtonSpec> buttons)
 {
     int top = 960;
-    for (const ButtonSpec& spec : buttons) {
-        *spec.control = makeButton(frame, spec.name, spec.caption, twipsRect(2520, top, 1335, 375),
-                                   spec.enabled);
+    for (const ButtonSpec& button : buttons) {
+        *button.control = makeButton(frame, button.name, button.caption,
+                                     twipsRect(2520, top, 1335, 375), button.enabled);
         top += 480;
     }
 }
