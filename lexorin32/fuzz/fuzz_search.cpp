@@ -1,12 +1,13 @@
 // The three searches and plain listing on hostile queries over a fuzzed word
-// list: the compiled dictionary's indexed search must find exactly what a
-// plain scan of the same words finds, ascending, also when the enumeration is
-// resumed after an arbitrary word.
+// list: the compiled dictionary's indexed search and the user dictionary's
+// scan must both find exactly what the naive reference rules find, ascending,
+// also when the enumeration is resumed after an arbitrary word.
 //
 // Input: one byte mode, one byte query length, the query, then the word list.
 #include "CompiledDictionary.h"
 #include "FuzzCheck.h"
 #include "MainDicFormat.h"
+#include "NaiveReference.h"
 #include "UserDictionary.h"
 #include "WordListReader.h"
 
@@ -71,9 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lexorin32::CompiledDictionary compiled(std::move(*image));
 
     std::vector<std::string> expected;
-    for (const auto& w : words)
-        if (lexorin32::matches(*matcher, w))
+    for (const auto& w : words) {
+        const bool hit = mode % 4 == 0   ? true
+                         : mode % 4 == 1 ? naive::crosswords(query, w)
+                         : mode % 4 == 2 ? naive::anagram(query, w)
+                                         : naive::inword(query, w);
+        if (hit)
             expected.push_back(w);
+    }
     FUZZ_REQUIRE(drain(*compiled.find(*matcher, "")) == expected);
     FUZZ_REQUIRE(drain(*scanned.find(*matcher, "")) == expected);
 

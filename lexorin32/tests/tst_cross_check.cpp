@@ -1,6 +1,7 @@
 // Random queries of every mode: the engine's results must equal those of a
 // deliberately naive scan over the same words, for a random fixture list (main
 // and user dictionary) and for the real compiled main dictionary.
+#include "NaiveReference.h"
 #include "TempDirTest.h"
 
 #include <lexorin32/Engine.h>
@@ -14,37 +15,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// The reference rules, written as plainly as possible.
-bool naiveCrosswords(const std::string& pattern, const std::string& word)
-{
-    if (word.size() != pattern.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (pattern[i] != '?' && pattern[i] != word[i])
-            return false;
-    return true;
-}
-
-bool naiveAnagram(const std::string& letters, const std::string& word)
-{
-    std::string a = letters, b = word;
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a == b;
-}
-
-bool naiveInword(const std::string& letters, const std::string& word)
-{
-    std::string pool = letters;
-    for (char c : word) {
-        const auto at = pool.find(c);
-        if (at == std::string::npos)
-            return false;
-        pool.erase(at, 1);
-    }
-    return true;
-}
-
 enum Mode
 {
     Crosswords,
@@ -56,9 +26,9 @@ Words naiveSearch(const Words& words, Mode mode, const std::string& query)
 {
     Words found;
     for (const auto& w : words) {
-        const bool hit = mode == Crosswords ? naiveCrosswords(query, w)
-                         : mode == Anagrams ? naiveAnagram(query, w)
-                                            : naiveInword(query, w);
+        const bool hit = mode == Crosswords ? naive::crosswords(query, w)
+                         : mode == Anagrams ? naive::anagram(query, w)
+                                            : naive::inword(query, w);
         if (hit)
             found.push_back(w);
     }

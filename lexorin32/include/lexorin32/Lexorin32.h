@@ -18,7 +18,8 @@
 // Loads a dictionary from a file (selector 0: compiled "Main.Dic"; selector 1: the
 // plain-text "User.dic"). Returns 0 when nothing was loaded.
 LEXORIN32_API std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName);
-// Starts an empty dictionary. Returns 0 on failure.
+// Starts an empty user dictionary (selector 1). Returns 0 on failure and for the
+// read-only main dictionary.
 LEXORIN32_API std::uint8_t Dict_Create(std::uint8_t dictionary);
 // Puts the read position in front of the dictionary's first word.
 LEXORIN32_API void Dict_Start(std::uint8_t dictionary);
@@ -34,7 +35,8 @@ LEXORIN32_API std::int16_t Dict_Add_Word(std::uint8_t dictionary, const std::str
 LEXORIN32_API std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word);
 LEXORIN32_API void Dict_Empty(std::uint8_t dictionary);
 LEXORIN32_API std::int32_t Dict_Count_Words(std::uint8_t dictionary);
-// Writes the dictionary to a file. Returns 0 when it was not written.
+// Writes the user dictionary to a file, atomically. Returns 0 when it was not
+// written (also when it is empty: a stored user dictionary always has words).
 LEXORIN32_API std::int16_t Dict_Save(std::uint8_t dictionary, const std::string& fileName);
 // Releases the dictionary.
 LEXORIN32_API void Dict_Delete(std::uint8_t dictionary);
