@@ -13,7 +13,7 @@ packages=(
     # engine tests, fuzzing and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev clang
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
-    xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils
+    xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils libx11-dev
     # validating the desktop integration and packaging
     desktop-file-utils appstream dpkg-dev file
     # peers the benchmarks compare against
