@@ -18,13 +18,11 @@ namespace {
 
 constexpr int searchTab = 0;
 
-// Keeps the window disabled, with the busy pointer, while a search runs, and
-// gives the focus back to the control that had it.
+// Keeps the window disabled, with the busy pointer, while a search runs.
 class BusyWindow
 {
 public:
-    explicit BusyWindow(QWidget* mainWindow)
-        : window(mainWindow), focus(QApplication::focusWidget())
+    explicit BusyWindow(QWidget* mainWindow) : window(mainWindow)
     {
         window->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -33,16 +31,21 @@ public:
     {
         QApplication::restoreOverrideCursor();
         window->setEnabled(true);
-        if (focus && focus->isEnabled() && focus->isVisible())
-            focus->setFocus(Qt::OtherFocusReason);
     }
     BusyWindow(const BusyWindow&) = delete;
     BusyWindow& operator=(const BusyWindow&) = delete;
 
 private:
     QWidget* window;
-    QPointer<QWidget> focus;
 };
+
+// Disabling the window took the focus away from `control`; gives it back once
+// the control can take it.
+void giveFocusBack(QWidget* control)
+{
+    if (control && control->isEnabled() && control->isVisible() && !control->hasFocus())
+        control->setFocus(Qt::OtherFocusReason);
+}
 
 std::string search(DictEngine& engine, int mode, const std::string& searchString)
 {
@@ -81,6 +84,7 @@ void SearchCommand::run()
     if (!Check_Search_String(searchString, mode, *form.Status_Bar, dialogs))
         return;
 
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     int found = 0;
     {
         const BusyWindow busy(form.Main);
@@ -93,7 +97,11 @@ void SearchCommand::run()
         collect(DictEngine::MainDictionary, mode, text, found);
         collect(DictEngine::UserDictionary, mode, text, found);
     }
+    // Before a box of the report opens, so that closing the box returns there;
+    // again after the report, which switches the list's buttons back on.
+    giveFocusBack(focus);
     report(found, mode);
+    giveFocusBack(focus);
 }
 
 void SearchCommand::collect(std::uint8_t dictionary, int mode, const std::string& searchString,

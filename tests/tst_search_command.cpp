@@ -104,6 +104,7 @@ private slots:
     void searchesWhatTheBoxShows();
     void nothingOnUserDictionaryTab();
     void deleteButtonOffAfterSearch();
+    void focusBackOnListButton();
 };
 
 void TestSearchCommand::init()
@@ -269,6 +270,23 @@ void TestSearchCommand::deleteButtonOffAfterSearch()
     QVERIFY(!form().Delete_Words->isEnabled());
     QVERIFY(form().Words_Found_List->selectedItems().isEmpty());
     QVERIFY(form().Clear_Words->isEnabled());
+}
+
+void TestSearchCommand::focusBackOnListButton()
+{
+    engine.words[0] = {"AMONG"};
+    search(QStringLiteral("A?O??"));
+    form().Count_Words->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form().Count_Words);
+    engine.calls.clear();
+
+    // The access key of Go leaves the focus where it is.
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(engine.countCalls(crosswordsCall("A?O??")), 3);
+
+    // The search switched the list's buttons off; the report switched them on again.
+    QVERIFY(form().Count_Words->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), form().Count_Words);
 }
 
 QTEST_MAIN(TestSearchCommand)
