@@ -40,11 +40,15 @@ private:
 };
 
 // Disabling the window took the focus away from `control`; gives it back once
-// the control can take it.
-void giveFocusBack(QWidget* control)
+// the control can take it. A list button that a failed search left switched off
+// cannot: the search string, which the user is to change next, takes it.
+void giveFocusBack(QWidget* control, QWidget* searchString)
 {
-    if (control && control->isEnabled() && control->isVisible() && !control->hasFocus())
-        control->setFocus(Qt::OtherFocusReason);
+    if (!control)
+        return;
+    QWidget* target = control->isEnabled() && control->isVisible() ? control : searchString;
+    if (!target->hasFocus())
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 std::string search(DictEngine& engine, int mode, const std::string& searchString)
@@ -99,9 +103,9 @@ void SearchCommand::run()
     }
     // Before a box of the report opens, so that closing the box returns there;
     // again after the report, which switches the list's buttons back on.
-    giveFocusBack(focus);
+    giveFocusBack(focus, form.Search_String);
     report(found, mode);
-    giveFocusBack(focus);
+    giveFocusBack(focus, form.Search_String);
 }
 
 void SearchCommand::collect(std::uint8_t dictionary, int mode, const std::string& searchString,

@@ -105,6 +105,7 @@ private slots:
     void nothingOnUserDictionaryTab();
     void deleteButtonOffAfterSearch();
     void focusBackOnListButton();
+    void focusToSearchStringAfterFailedSearch();
 };
 
 void TestSearchCommand::init()
@@ -287,6 +288,21 @@ void TestSearchCommand::focusBackOnListButton()
     // The search switched the list's buttons off; the report switched them on again.
     QVERIFY(form().Count_Words->isEnabled());
     QCOMPARE(QApplication::focusWidget(), form().Count_Words);
+}
+
+void TestSearchCommand::focusToSearchStringAfterFailedSearch()
+{
+    engine.words[0] = {"AMONG"};
+    search(QStringLiteral("A?O??"));
+    form().Count_Words->setFocus();
+    engine.words[0].clear();
+
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(dialogs.boxes.size(), 1);
+
+    // No word found: Count stays off, and the search string takes the focus.
+    QVERIFY(!form().Count_Words->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), form().Search_String);
 }
 
 QTEST_MAIN(TestSearchCommand)
