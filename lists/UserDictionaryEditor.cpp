@@ -7,6 +7,7 @@
 #include "MainForm.h"
 #include "SelectedEntries.h"
 #include "StatusLine.h"
+#include "TypedEntry.h"
 #include "UserWordCheck.h"
 
 #include <QListWidget>
@@ -38,7 +39,7 @@ void UserDictionaryEditor::addWord()
     if (!UD_Check_Word(form, engine, dialogs, word))
         return;
     engine.Dict_Add_Word(DictEngine::UserDictionary, word.toStdString());
-    form.UD_Words_List->addItem(word);
+    addTypedEntry(*form.UD_Words_List, word);
     UD_Set_Buttons(form, true);
     form.UD_Changed = true;
     form.Status_Bar->setText(QStringLiteral("Word successfully added to the user dictionary"));
@@ -70,7 +71,7 @@ void UserDictionaryEditor::editCurrentWord()
     delete list.takeItem(row);
     engine.Dict_Delete_Word(DictEngine::UserDictionary, oldWord.toStdString());
     engine.Dict_Add_Word(DictEngine::UserDictionary, newWord.toStdString());
-    list.addItem(newWord);
+    addTypedEntry(list, newWord);
     UD_Set_Buttons(form, true);
     // Removing a selected entry may have left nothing selected.
     if (!hasSelectedEntries(list))

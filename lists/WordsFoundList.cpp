@@ -6,6 +6,7 @@
 #include "MainForm.h"
 #include "SelectedEntries.h"
 #include "StatusLine.h"
+#include "TypedEntry.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -78,7 +79,7 @@ void WordsFoundList::addWord()
         form.Status_Bar->setText(QStringLiteral("Add word cancelled!"));
         return;
     }
-    form.Words_Found_List->addItem(word);
+    addTypedEntry(*form.Words_Found_List, word);
     WFL_Set_Buttons(form, true);
     form.Status_Bar->setText(QStringLiteral("Word successfully added to the words found list"));
 }
@@ -106,7 +107,7 @@ void WordsFoundList::editCurrentWord()
         form.Status_Bar->setText(QStringLiteral("Edit word cancelled!"));
     } else {
         delete list.takeItem(row);
-        list.addItem(newText);
+        addTypedEntry(list, newText);
         WFL_Set_Buttons(form, true);
         form.Status_Bar->setText(
             QStringLiteral("Word successfully edited in the words found list"));

@@ -67,6 +67,8 @@ private slots:
     void clipboard_data();
     void clipboard();
     void searchResultsAreEdited();
+    void typedWordComesIntoView_data();
+    void typedWordComesIntoView();
 };
 
 void TestWordsFoundList::add_data()
@@ -443,4 +445,36 @@ void TestWordsFoundList::searchResultsAreEdited()
 }
 
 QTEST_MAIN(TestWordsFoundList)
+// Both lists: a word typed into a long list is shown where it went.
+void TestWordsFoundList::typedWordComesIntoView_data()
+{
+    QTest::addColumn<QString>("addButton");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("words found list") << "Add_Words"
+                                      << "Words_Found_List";
+    QTest::newRow("user dictionary") << "UD_Add_Word"
+                                     << "UD_Words_List";
+}
+
+void TestWordsFoundList::typedWordComesIntoView()
+{
+    QFETCH(QString, addButton);
+    QFETCH(QString, list);
+    const QByteArray listId = list.toLatin1();
+    ListWindow w;
+    w.showTabOf(listId.constData());
+    QStringList many;
+    for (int i = 0; i < 100; ++i)
+        many.append(QStringLiteral("WORD") + QChar(u'A' + i / 26) + QChar(u'A' + i % 26));
+    w.addThroughButton(addButton.toLatin1().constData(), many);
+    QListWidget* words = w.list(listId.constData());
+    words->scrollToTop();
+
+    w.addThroughButton(addButton.toLatin1().constData(), {QStringLiteral("ZEBRA")});
+
+    const QListWidgetItem* zebra = words->item(words->count() - 1);
+    QCOMPARE(zebra->text(), QStringLiteral("ZEBRA"));
+    QVERIFY(words->viewport()->rect().contains(words->visualItemRect(zebra)));
+}
+
 #include "tst_words_found_list.moc"
