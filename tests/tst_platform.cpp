@@ -212,6 +212,8 @@ void TestPlatform::helpOpensAtTopic()
     // The window's own buttons move between topics; Escape closes it.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    // The page has the focus, so that the keys scroll it at once.
+    QCOMPARE(QApplication::focusWidget(), browser);
     auto* back = window->findChild<QPushButton*>(QStringLiteral("Help_Back"));
     QVERIFY(!back->isEnabled());
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Help_Contents")),
