@@ -61,4 +61,6 @@ void HelpWindow::showPage(const QUrl& page)
     show();
     raise();
     activateWindow();
+    // The page takes the keys, so that they scroll it at once.
+    view->setFocus(Qt::OtherFocusReason);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -94,6 +95,11 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
     box.setLabelText(prompt);
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(defaultText);
+    // Wide enough for the whole title and the title bar's buttons: left to its
+    // prompt, the box would cut its title short. The box takes its size from
+    // its layout, so the text field sets the width.
+    if (auto* field = box.findChild<QLineEdit*>())
+        field->setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 50);
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();

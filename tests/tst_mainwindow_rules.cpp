@@ -228,19 +228,36 @@ void TestMainWindowRules::accessKeysReachOnlyVisibleTab()
 void TestMainWindowRules::tabKeyStaysOnVisibleTab_data()
 {
     QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("buttonsOn");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Search")
-        << 0
+        << 0 << false
         << QStringList{"Search_String", "Go",   "Words_Found_List", "Add_Words", "Search_Mode_0",
                        "Help",          "About"};
-    QTest::newRow("User Dictionary") << 1 << QStringList{"UD_Words_List", "UD_Add_Word"};
+    QTest::newRow("Search, every button on")
+        << 0 << true << QStringList{"Search_String", "Go",           "Words_Found_List",
+                                    "Add_Words",     "Delete_Words", "Clear_Words",
+                                    "Print_Words",   "Count_Words",  "WFL_To_Clipboard",
+                                    "Search_Mode_0", "Help",         "About"};
+    QTest::newRow("User Dictionary") << 1 << false << QStringList{"UD_Words_List", "UD_Add_Word"};
+    QTest::newRow("User Dictionary, every button on")
+        << 1 << true
+        << QStringList{"UD_Words_List", "UD_Add_Word", "UD_Delete_Words", "UD_Clear_Words",
+                       "UD_Count_Words"};
 }
 
 void TestMainWindowRules::tabKeyStaysOnVisibleTab()
 {
     QFETCH(int, tab);
+    QFETCH(bool, buttonsOn);
     QFETCH(QStringList, expected);
     form().Search_String->setText(QStringLiteral("A")); // Go can take the focus
+    if (buttonsOn) {
+        WFL_Set_Buttons(form(), true);
+        UD_Set_Buttons(form(), true);
+        form().Delete_Words->setEnabled(true);
+        form().UD_Delete_Words->setEnabled(true);
+    }
     if (tab != 0)
         showTab(tab);
     form().SS_Tab->tabBar()->setFocus();

@@ -31,6 +31,7 @@ private slots:
     void emptyTitleShowsApplicationTitle();
     void inputBox_data();
     void inputBox();
+    void inputBoxShowsItsWholeTitle();
     void helpOpensAtTopic_data();
     void helpOpensAtTopic();
     void missingHelpFileIsReported();
@@ -145,6 +146,24 @@ void TestPlatform::inputBox()
              result);
 }
 
+void TestPlatform::inputBoxShowsItsWholeTitle()
+{
+    // The program's longest title; a box narrower than it has it cut short in
+    // the title bar.
+    const QString title = QStringLiteral("Edit A Word In The Words Found List");
+    int width = 0;
+    int titleWidth = 0;
+    whenModalOpens(this, [&](QWidget* box) {
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(title);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QtDialogs dialogs;
+    dialogs.inputBox(QStringLiteral("Edit Word:"), title, QStringLiteral("CAT"));
+    QVERIFY(titleWidth > 0);
+    QVERIFY2(width >= titleWidth, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleWidth)));
+}
+
 void TestPlatform::helpOpensAtTopic_data()
 {
     QTest::addColumn<bool>("contents");
@@ -193,6 +212,8 @@ void TestPlatform::helpOpensAtTopic()
     // The window's own buttons move between topics; Escape closes it.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    // The page has the focus, so that the keys scroll it at once.
+    QCOMPARE(QApplication::focusWidget(), browser);
     auto* back = window->findChild<QPushButton*>(QStringLiteral("Help_Back"));
     QVERIFY(!back->isEnabled());
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Help_Contents")),
