@@ -102,6 +102,7 @@ private slots:
     void unchangedCloseKeepsUserDicByteForByte();
     void changedCloseWritesUserDic();
     void emptiedUserDictionaryDeletesItsFile();
+    void unreadableUserDicIsKeptAsBackup();
     void windowIsCentredWithFocusInSearchString();
 
     void failedCreateEndsSilently();
@@ -252,6 +253,26 @@ void TestStartupShutdown::emptiedUserDictionaryDeletesItsFile()
     again->close();
     QVERIFY(!QFile::exists(userDic));
     QVERIFY(dialogs.boxes.isEmpty());
+}
+
+void TestStartupShutdown::unreadableUserDicIsKeptAsBackup()
+{
+    putMainDictionary();
+    // Saved in UTF-16 by an editor: not one line is a word.
+    const QByteArray utf16("K\0O\0A\0L\0A\0\n\0", 12);
+    writeFile(userDic, utf16);
+    {
+        auto window = start(realEngine);
+        QVERIFY(opened);
+        QCOMPARE(window->form().UD_Words_List->count(), 0);
+        QCOMPARE(readFile(userDic), utf16);
+        realEngine.Dict_Add_Word(DictEngine::UserDictionary, "AARDVARK");
+        window->form().UD_Words_List->addItem(QStringLiteral("AARDVARK"));
+        window->form().UD_Changed = true;
+        window->close();
+    }
+    QCOMPARE(readFile(userDic), QByteArray("AARDVARK\n"));
+    QCOMPARE(readFile(QStringLiteral("User.dic.bak")), utf16);
 }
 
 void TestStartupShutdown::windowIsCentredWithFocusInSearchString()
