@@ -144,10 +144,16 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     new SearchCommand(controls, *services.engine, *services.dialogs, this);
 
     // Word lists
-    wordsFoundList = new WordsFoundList(controls, *services.dialogs, this);
-    clipboardExport = new ClipboardExport(controls, this);
-    userDictionaryEditor =
-        new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
+    new WordsFoundList(controls, *services.dialogs, this);
+    new ClipboardExport(controls, this);
+    new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
+
+    // Printing, where the program has a printer (tests without one leave it out)
+    if (services.printerDialog && services.printerSurface) {
+        auto* printWords = new PrintWordsAction(
+            controls, *services.dialogs, *services.printerDialog, *services.printerSurface, this);
+        connect(controls.Print_Words, &QPushButton::clicked, printWords, &PrintWordsAction::run);
+    }
 
     // Client area 6615 x 5910 twips, the status bar filling its bottom 270.
     client->setFixedSize(px(6615), px(5910) - px(270));
@@ -156,12 +162,6 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
                     Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
                    ~Qt::WindowMaximizeButtonHint);
-
-    if (services.dialogs && services.printerDialog && services.printerSurface) {
-        auto* printWords = new PrintWordsAction(
-            controls, *services.dialogs, *services.printerDialog, *services.printerSurface, this);
-        connect(controls.Print_Words, &QPushButton::clicked, printWords, &PrintWordsAction::run);
-    }
 }
 
 void MainWindow::buildSearchTab(QWidget* page)

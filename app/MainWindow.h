@@ -7,10 +7,6 @@
 
 #include <QMainWindow>
 
-class ClipboardExport;
-class UserDictionaryEditor;
-class WordsFoundList;
-
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -49,9 +45,4 @@ private:
     int activeTab = 0;
     // Shut-down runs once, and only after a start-up that succeeded.
     bool opened = false;
-
-    // Word lists
-    WordsFoundList* wordsFoundList = nullptr;
-    ClipboardExport* clipboardExport = nullptr;
-    UserDictionaryEditor* userDictionaryEditor = nullptr;
 };
