@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program on a real X server (run it on one of its own, with
-# tests/with-own-xvfb.sh): it opens its window beside a "Main.Dic" and closes
+# tests/desktop/with-own-xvfb.sh): it opens its window beside a "Main.Dic" and closes
 # cleanly on a close request; without "Main.Dic" it shows only the "Lexorin!"
 # message box and ends after OK.
-# Usage: window_e2e.sh PROGRAM MAIN-DIC CLOSE-WINDOW-TOOL [SCREENSHOT-DIR]
+# Usage: test_window.sh PROGRAM MAIN-DIC CLOSE-WINDOW-TOOL [SCREENSHOT-DIR]
 set -euo pipefail
 program=$1 main_dic=$2 close_window=$3 shots=${4:-}
 export QT_QPA_PLATFORM=xcb
