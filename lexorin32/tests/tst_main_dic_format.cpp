@@ -120,6 +120,36 @@ TEST_P(MainDicDamage, IsRefusedAndTheLoadedDictionaryKept)
 INSTANTIATE_TEST_SUITE_P(Files, MainDicDamage, ::testing::ValuesIn(damages),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST(MainDicScan, EveryByteOfTextAndMasksIsChecked)
+{
+    // The scans go in vector steps with tails: a bad byte must be caught at
+    // every place, just outside the letters on both sides.
+    std::vector<std::string> words;
+    for (std::size_t len = 1; len <= 32; len += 3)
+        words.push_back(std::string(len, 'Z'));
+    const Bytes good = lexorin32::encodeMainDic(words);
+    ASSERT_TRUE(lexorin32::MainDicImage::parse(good.data(), good.size()).has_value());
+    std::size_t text = 0;
+    for (const auto& w : words)
+        text += w.size();
+    for (std::size_t at = TextOffset; at < TextOffset + text; ++at)
+        for (const int bad : {int{'@'}, int{'['}, int{'a'}, 0x00, 0xFF}) {
+            Bytes b = good;
+            b[at] = static_cast<unsigned char>(bad);
+            fixChecksum(b);
+            EXPECT_FALSE(lexorin32::MainDicImage::parse(b.data(), b.size()).has_value())
+                << "byte " << bad << " at " << at;
+        }
+    const std::size_t masks = good.size() - 8 - 4 * words.size();
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        Bytes b = good;
+        b[masks + 4 * word + 3] |= 0x04; // bit 26
+        fixChecksum(b);
+        EXPECT_FALSE(lexorin32::MainDicImage::parse(b.data(), b.size()).has_value())
+            << "mask of word " << word;
+    }
+}
+
 class MainDicFile : public EngineFixture
 {};
 
