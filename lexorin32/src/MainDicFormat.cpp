@@ -16,7 +16,7 @@ namespace lexorin32 {
 namespace {
 
 constexpr unsigned char Magic[8] = {'L', 'X', 'R', 'N', 'D', 'I', 'C', '1'};
-constexpr std::uint32_t FormatVersion = 1;
+constexpr std::uint32_t FormatVersion = 2;
 constexpr std::size_t CountsOffset = 40;
 constexpr std::size_t HeaderSize = CountsOffset + 4 * MaxWordLength;
 constexpr std::size_t ChecksumSize = 8;

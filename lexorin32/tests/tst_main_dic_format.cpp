@@ -60,7 +60,8 @@ const Damage damages[] = {
     {"TextByteFlipped", [](Bytes& b) { b[TextOffset + 3] ^= 1; }, false},
     {"ChecksumFlipped", [](Bytes& b) { b.back() ^= 0x80; }, false},
     {"WrongMagic", [](Bytes& b) { b[0] = 'X'; }, true},
-    {"NewerVersion", [](Bytes& b) { setU32(b, 8, 2); }, true},
+    {"OlderVersion", [](Bytes& b) { setU32(b, 8, 1); }, true},
+    {"NewerVersion", [](Bytes& b) { setU32(b, 8, 3); }, true},
     {"WrongHeaderSize", [](Bytes& b) { setU32(b, 12, 172); }, true},
     {"WordCountDisagrees", [](Bytes& b) { setU32(b, 16, getU32(b, 16) + 1); }, true},
     {"GroupCountTooLarge",
@@ -119,6 +120,29 @@ TEST_P(MainDicDamage, IsRefusedAndTheLoadedDictionaryKept)
 
 INSTANTIATE_TEST_SUITE_P(Files, MainDicDamage, ::testing::ValuesIn(damages),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Checksum, SeesEveryBitTheLengthAndTheOrderOfBlocks)
+{
+    // Long enough for whole 64-byte blocks and every kind of tail.
+    Bytes data(300);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<unsigned char>(i * 37 + 11);
+    const std::uint64_t sum = lexorin32::checksum64(data.data(), data.size());
+    for (std::size_t at = 0; at < data.size(); ++at)
+        for (int bit = 0; bit < 8; ++bit) {
+            Bytes b = data;
+            b[at] ^= static_cast<unsigned char>(1 << bit);
+            EXPECT_NE(lexorin32::checksum64(b.data(), b.size()), sum) << at << ":" << bit;
+        }
+    EXPECT_NE(lexorin32::checksum64(data.data(), data.size() - 1), sum);
+    // The same lane of two blocks exchanged, and two halves of one lane's step.
+    Bytes swapped = data;
+    std::swap_ranges(swapped.begin(), swapped.begin() + 16, swapped.begin() + 64);
+    EXPECT_NE(lexorin32::checksum64(swapped.data(), swapped.size()), sum);
+    swapped = data;
+    std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 8);
+    EXPECT_NE(lexorin32::checksum64(swapped.data(), swapped.size()), sum);
+}
 
 TEST(MainDicScan, EveryByteOfTextAndMasksIsChecked)
 {
