@@ -4,6 +4,7 @@
 #include "LetterCounts.h"
 #include "LittleEndian.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,7 +16,7 @@ namespace lexorin32 {
 namespace {
 
 constexpr unsigned char Magic[8] = {'L', 'X', 'R', 'N', 'D', 'I', 'C', '1'};
-constexpr std::uint32_t FormatVersion = 1;
+constexpr std::uint32_t FormatVersion = 2;
 constexpr std::size_t CountsOffset = 40;
 constexpr std::size_t HeaderSize = CountsOffset + 4 * MaxWordLength;
 constexpr std::size_t ChecksumSize = 8;
@@ -51,28 +52,28 @@ Header readHeader(const unsigned char* p)
     return h;
 }
 
-// Every byte of the text a capital, tested eight bytes at a time: after
-// clearing each byte's top bit, adding 0x3F sets it exactly for bytes from 'A'
-// up and adding 0x25 exactly for bytes above 'Z', without carries between bytes.
-std::uint64_t notCapitals(std::uint64_t x)
+// The two scans below are plain loops with no early exit, so that the compiler
+// turns them into vector code (a byte maximum, a bitwise or, sixteen bytes a
+// step). They are kept out of line: inlined into validate(), GCC 12 leaves
+// them scalar, a byte a step.
+
+// Every byte of the text a capital: bytes below 'A' wrap around to large
+// distances, so the largest distance from 'A' tells.
+[[gnu::noinline]] bool allCapitals(const unsigned char* p, std::size_t n)
 {
-    constexpr std::uint64_t High = 0x8080808080808080ull;
-    const std::uint64_t low = x & ~High;
-    return (x | ~(low + 0x3F3F3F3F3F3F3F3Full) | (low + 0x2525252525252525ull)) & High;
+    unsigned char worst = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        worst = std::max(worst, static_cast<unsigned char>(p[i] - 'A'));
+    return worst <= 'Z' - 'A';
 }
 
-bool allCapitals(const unsigned char* p, std::size_t n)
+// The bits of all letter masks together.
+[[gnu::noinline]] std::uint32_t unionOfMasks(const unsigned char* p, std::size_t count)
 {
-    std::uint64_t bad[4] = {};
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32)
-        for (int k = 0; k < 4; ++k)
-            bad[k] |= notCapitals(loadLittleEndian64(p + i + 8 * k));
-    for (; i + 8 <= n; i += 8)
-        bad[0] |= notCapitals(loadLittleEndian64(p + i));
-    for (; i < n; ++i)
-        bad[0] |= static_cast<unsigned char>(p[i] - 'A') > 25;
-    return (bad[0] | bad[1] | bad[2] | bad[3]) == 0;
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        bits |= loadLittleEndian32(p + 4 * i);
+    return bits;
 }
 
 } // namespace
@@ -150,14 +151,7 @@ std::optional<MainDicImage> MainDicImage::validate(ImageBuffer storage, std::siz
     for (std::size_t pad = HeaderSize + text; pad < maskOffset; ++pad)
         if (p[pad] != 0)
             return std::nullopt;
-    // Two masks per step: only the high bits of each half matter.
-    std::uint64_t maskBits = 0;
-    std::uint64_t i = 0;
-    for (; i + 2 <= words; i += 2)
-        maskBits |= loadLittleEndian64(p + maskOffset + 4 * i);
-    if (i < words)
-        maskBits |= loadLittleEndian32(p + maskOffset + 4 * i);
-    if ((maskBits | maskBits >> 32) >> AlphabetSize & 0x3F)
+    if (unionOfMasks(p + maskOffset, static_cast<std::size_t>(words)) >> AlphabetSize)
         return std::nullopt;
 
     MainDicImage image;

@@ -4,7 +4,7 @@
 //
 //   offset  size      field
 //   0       8         magic "LXRNDIC1"
-//   8       4         format version, 1
+//   8       4         format version, 2 (version 1 had a slower checksum)
 //   12      4         header size, 168
 //   16      4         number of words N, 1 or more
 //   20      4         offset of the word text, 168

@@ -60,7 +60,8 @@ const Damage damages[] = {
     {"TextByteFlipped", [](Bytes& b) { b[TextOffset + 3] ^= 1; }, false},
     {"ChecksumFlipped", [](Bytes& b) { b.back() ^= 0x80; }, false},
     {"WrongMagic", [](Bytes& b) { b[0] = 'X'; }, true},
-    {"NewerVersion", [](Bytes& b) { setU32(b, 8, 2); }, true},
+    {"OlderVersion", [](Bytes& b) { setU32(b, 8, 1); }, true},
+    {"NewerVersion", [](Bytes& b) { setU32(b, 8, 3); }, true},
     {"WrongHeaderSize", [](Bytes& b) { setU32(b, 12, 172); }, true},
     {"WordCountDisagrees", [](Bytes& b) { setU32(b, 16, getU32(b, 16) + 1); }, true},
     {"GroupCountTooLarge",
@@ -119,6 +120,59 @@ TEST_P(MainDicDamage, IsRefusedAndTheLoadedDictionaryKept)
 
 INSTANTIATE_TEST_SUITE_P(Files, MainDicDamage, ::testing::ValuesIn(damages),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Checksum, SeesEveryBitTheLengthAndTheOrderOfBlocks)
+{
+    // Long enough for whole 64-byte blocks and every kind of tail.
+    Bytes data(300);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<unsigned char>(i * 37 + 11);
+    const std::uint64_t sum = lexorin32::checksum64(data.data(), data.size());
+    for (std::size_t at = 0; at < data.size(); ++at)
+        for (int bit = 0; bit < 8; ++bit) {
+            Bytes b = data;
+            b[at] ^= static_cast<unsigned char>(1 << bit);
+            EXPECT_NE(lexorin32::checksum64(b.data(), b.size()), sum) << at << ":" << bit;
+        }
+    EXPECT_NE(lexorin32::checksum64(data.data(), data.size() - 1), sum);
+    // The same lane of two blocks exchanged, and two halves of one lane's step.
+    Bytes swapped = data;
+    std::swap_ranges(swapped.begin(), swapped.begin() + 16, swapped.begin() + 64);
+    EXPECT_NE(lexorin32::checksum64(swapped.data(), swapped.size()), sum);
+    swapped = data;
+    std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 8);
+    EXPECT_NE(lexorin32::checksum64(swapped.data(), swapped.size()), sum);
+}
+
+TEST(MainDicScan, EveryByteOfTextAndMasksIsChecked)
+{
+    // The scans go in vector steps with tails: a bad byte must be caught at
+    // every place, just outside the letters on both sides.
+    std::vector<std::string> words;
+    for (std::size_t len = 1; len <= 32; len += 3)
+        words.push_back(std::string(len, 'Z'));
+    const Bytes good = lexorin32::encodeMainDic(words);
+    ASSERT_TRUE(lexorin32::MainDicImage::parse(good.data(), good.size()).has_value());
+    std::size_t text = 0;
+    for (const auto& w : words)
+        text += w.size();
+    for (std::size_t at = TextOffset; at < TextOffset + text; ++at)
+        for (const int bad : {int{'@'}, int{'['}, int{'a'}, 0x00, 0xFF}) {
+            Bytes b = good;
+            b[at] = static_cast<unsigned char>(bad);
+            fixChecksum(b);
+            EXPECT_FALSE(lexorin32::MainDicImage::parse(b.data(), b.size()).has_value())
+                << "byte " << bad << " at " << at;
+        }
+    const std::size_t masks = good.size() - 8 - 4 * words.size();
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        Bytes b = good;
+        b[masks + 4 * word + 3] |= 0x04; // bit 26
+        fixChecksum(b);
+        EXPECT_FALSE(lexorin32::MainDicImage::parse(b.data(), b.size()).has_value())
+            << "mask of word " << word;
+    }
+}
 
 class MainDicFile : public EngineFixture
 {};
