@@ -38,22 +38,6 @@ struct UserTab : ListWindow
     }
 };
 
-// The refusal, if any: the status text first, then the message in a stop box.
-void verifyRefusal(ListWindow& w, const QString& status, const QString& message)
-{
-    const auto boxes = w.messageBoxes();
-    if (status.isEmpty()) {
-        QVERIFY(boxes.isEmpty());
-        return;
-    }
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, message);
-    QCOMPARE(boxes[0].title, QStringLiteral("Problem With Entered Word"));
-    QCOMPARE(boxes[0].style, int(Dialogs::StopOk));
-    QCOMPARE(boxes[0].statusWhenOpened, status);
-    QCOMPARE(w.status(), status);
-}
-
 // Clear and Count are on exactly while the list has words; the list mirrors
 // the engine.
 void verifyMirror(ListWindow& w)
@@ -147,7 +131,7 @@ void TestUserDictionary::add()
     QCOMPARE(inputs[0].defaultText, QString());
     QCOMPARE(inputs[0].statusWhenOpened, QStringLiteral("Add word to the user dictionary..."));
     QCOMPARE(w.status(), status);
-    verifyRefusal(w, message.isEmpty() ? QString() : status, message);
+    w.verifyRefusal(message.isEmpty() ? QString() : status, message);
     QCOMPARE(w.entries(listName), after);
     QCOMPARE(w.engineUserWords(), after);
     QCOMPARE(w.engine.calls.filter("Dict_Word_Exist"), lookups);
@@ -208,7 +192,7 @@ void TestUserDictionary::edit()
     QCOMPARE(inputs[0].statusWhenOpened,
              QStringLiteral("Editing a word in the user dictionary..."));
     QCOMPARE(w.status(), status);
-    verifyRefusal(w, message.isEmpty() ? QString() : status, message);
+    w.verifyRefusal(message.isEmpty() ? QString() : status, message);
     QCOMPARE(w.entries(listName), after);
     QCOMPARE(w.engineUserWords(), after);
     const bool changed = status == edited;

@@ -29,22 +29,6 @@ void verifyListButtons(ListWindow& w)
         QVERIFY2(w.button(name)->isEnabled() == hasEntries, name);
 }
 
-// The refusal, if any: status first, then the same text in a stop box.
-void verifyRefusal(ListWindow& w, const QString& refusal)
-{
-    const auto boxes = w.messageBoxes();
-    if (refusal.isEmpty()) {
-        QVERIFY(boxes.isEmpty());
-        return;
-    }
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, refusal);
-    QCOMPARE(boxes[0].title, QStringLiteral("Problem With Entered Word"));
-    QCOMPARE(boxes[0].style, int(Dialogs::StopOk));
-    QCOMPARE(boxes[0].statusWhenOpened, refusal);
-    QCOMPARE(w.status(), refusal);
-}
-
 } // namespace
 
 class TestWordsFoundList : public QObject
@@ -133,7 +117,7 @@ void TestWordsFoundList::add()
     QCOMPARE(w.entries(listName), after);
     QCOMPARE(w.selected(listName), selected);
     QCOMPARE(w.status(), status);
-    verifyRefusal(w, refusal);
+    w.verifyRefusal(refusal, refusal);
     verifyListButtons(w);
     QCOMPARE(w.button("Delete_Words")->isEnabled(), !selected.isEmpty());
     // The list is scratch space: the engine is never asked.
@@ -197,7 +181,7 @@ void TestWordsFoundList::edit()
              QStringLiteral("Editing a word in the words found list..."));
     QCOMPARE(w.entries(listName), after);
     QCOMPARE(w.status(), status);
-    verifyRefusal(w, refusal);
+    w.verifyRefusal(refusal, refusal);
     verifyListButtons(w);
     QVERIFY(w.selected(listName).isEmpty());
     QVERIFY(!w.button("Delete_Words")->isEnabled());
@@ -429,7 +413,7 @@ void TestWordsFoundList::searchResultsAreEdited()
 
     w.dialogs.queueInput(QStringLiteral("cot"));
     w.click("Add_Words");
-    verifyRefusal(w, present);
+    w.verifyRefusal(present, present);
 
     w.dialogs.boxes.clear();
     w.dialogs.queueInput(QStringLiteral("cab"));

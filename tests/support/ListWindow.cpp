@@ -4,6 +4,7 @@
 // arrives as a real one does: press, release, double-click, release.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "Dialogs.h"
 #include "StatusLine.h"
 
 #include <QListWidget>
@@ -180,4 +181,19 @@ QList<ScriptedDialogs::Box> ListWindow::inputBoxes() const
     std::copy_if(dialogs.boxes.begin(), dialogs.boxes.end(), std::back_inserter(found),
                  [](const ScriptedDialogs::Box& box) { return box.isInput; });
     return found;
+}
+
+void ListWindow::verifyRefusal(const QString& status, const QString& message)
+{
+    const auto boxes = messageBoxes();
+    if (status.isEmpty()) {
+        QVERIFY(boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, message);
+    QCOMPARE(boxes[0].title, QStringLiteral("Problem With Entered Word"));
+    QCOMPARE(boxes[0].style, int(Dialogs::StopOk));
+    QCOMPARE(boxes[0].statusWhenOpened, status);
+    QCOMPARE(this->status(), status);
 }

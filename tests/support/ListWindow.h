@@ -56,6 +56,10 @@ public:
     // The message boxes shown so far (input boxes left out).
     QList<ScriptedDialogs::Box> messageBoxes() const;
     QList<ScriptedDialogs::Box> inputBoxes() const;
+    // Checks how a typed word was refused: `status` in the status bar, shown
+    // first, then `message` in a stop box titled "Problem With Entered Word".
+    // An empty `status` means no refusal: no message box at all.
+    void verifyRefusal(const QString& status, const QString& message);
 
 private:
     void open(DictEngine& engineToUse);
