@@ -5,7 +5,7 @@
 #
 #   bench/compare_peers.sh LEXORIN_DICT [WORDLIST]
 #
-# LEXORIN_DICT is the built tool (e.g. build/test/lexorin32/lexorin-dict);
+# LEXORIN_DICT is the built tool (e.g. build/test/cli/lexorin-dict);
 # WORDLIST defaults to the list the main dictionary is compiled from.
 set -euo pipefail
 
