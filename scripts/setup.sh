@@ -8,8 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     # the program
     qt6-base-dev fonts-dejavu-core
-    # the main dictionary's source word list
-    wamerican-huge
+    # the main dictionary's source word lists, American and British
+    wamerican-huge wbritish-huge
     # engine tests, fuzzing and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev clang
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
