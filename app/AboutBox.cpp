@@ -49,9 +49,12 @@ AboutBox::AboutBox(QWidget* parent)
 
     auto* text = new QLabel(
         QStringLiteral("A solver for word puzzles: crosswords, anagrams and words within words.\n\n"
-                       "Main dictionary compiled from the SCOWL word list (wamerican-huge),\n"
-                       "Copyright 2000-2011 by Kevin Atkinson and others, used under its\n"
-                       "licence: see Main.Dic.copyright and the help."));
+                       "Main dictionary compiled from the SCOWL word lists in American and\n"
+                       "British spelling (wamerican-huge and wbritish-huge),\n"
+                       "Copyright 2000-2011 by Kevin Atkinson and others, and the\n"
+                       "UK Advanced Cryptics Dictionary,\n"
+                       "Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.\n"
+                       "Used under their licences: see Main.Dic.copyright and the help."));
     text->setObjectName(QStringLiteral("About_Text"));
     text->setTextFormat(Qt::PlainText);
 

@@ -3,14 +3,16 @@
 # GNU grep -x (Crosswords) and Debian's an (`an -l 1` for Anagrams, `an -w` for
 # In-Words), all on the same words. Prints query, results, medians and ratio.
 #
-#   bench/compare_peers.sh LEXORIN_DICT [WORDLIST]
+#   bench/compare_peers.sh LEXORIN_DICT [WORDLIST...]
 #
-# LEXORIN_DICT is the built tool (e.g. build/test/cli/lexorin-dict);
-# WORDLIST defaults to the list the main dictionary is compiled from.
+# LEXORIN_DICT is the built tool (e.g. build/test/cli/lexorin-dict); the word
+# lists default to those the main dictionary is compiled from.
 set -euo pipefail
 
-tool=$(realpath "${1:?usage: compare_peers.sh LEXORIN_DICT [WORDLIST]}")
-source_list=${2:-/usr/share/dict/american-english-huge}
+source "$(dirname "$0")/peer_words.sh"
+tool=$(realpath "${1:?usage: compare_peers.sh LEXORIN_DICT [WORDLIST...]}")
+shift
+choose_word_lists "$@"
 an=$(command -v an || echo /usr/games/an)
 runs=${RUNS:-30}
 
@@ -21,15 +23,9 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-
-# The same words for everyone: the entries of 1 to 32 letters, in capitals,
-# once each, as text for the peers and compiled for us.
-LC_ALL=C grep -x '[A-Za-z]\{1,32\}' "$source_list" | tr a-z A-Z | LC_ALL=C sort -u > words.txt
-"$tool" build words.txt Main.Dic > /dev/null
-echo "$(wc -l < words.txt) words, text $(stat -c %s words.txt) bytes, Main.Dic $(stat -c %s Main.Dic) bytes"
+peer_words "$tool" "${word_lists[@]}"
 echo
 
-crosswords=('A?O??' '?A?E?' 'Q???' '?R?S?W?R?' '????????E' '??????????X??' '?????????????????S')
 anagrams=(LISTEN AEINRST QWERTYUIOPASDFGHJKLZ)
 inwords=(RETAINS CONSTRUCTION COUNTERREVOLUTIONARY)
 

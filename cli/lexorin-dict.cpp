@@ -1,6 +1,6 @@
 // lexorin-dict: builds compiled dictionaries and searches them from scripts.
 //
-//   lexorin-dict build WORDLIST OUTPUT
+//   lexorin-dict build WORDLIST... OUTPUT
 //   lexorin-dict search crosswords|anagrams|inwords QUERY [--main FILE] [--user FILE]
 //
 // Bad arguments or an unreadable main dictionary: one line on stderr, exit 2.
@@ -9,7 +9,7 @@
 #include "AtomicFile.h"
 #include "MainDicFormat.h"
 #include "Matchers.h"
-#include "WordListReader.h"
+#include "WordListMerge.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,33 +28,37 @@ int fail(const std::string& message)
 
 int usage()
 {
-    return fail("usage: lexorin-dict build WORDLIST OUTPUT | lexorin-dict search "
+    return fail("usage: lexorin-dict build WORDLIST... OUTPUT | lexorin-dict search "
                 "crosswords|anagrams|inwords QUERY [--main FILE] [--user FILE]");
 }
 
-int build(const std::string& wordList, const std::string& output)
+int build(const std::vector<std::string>& wordLists, const std::string& output)
 {
-    std::vector<std::string> words;
-    lexorin32::WordListReader reader([&](std::string_view word) { words.emplace_back(word); });
-    if (!reader.readFile(wordList))
-        return fail("cannot read word list " + wordList);
-    std::sort(words.begin(), words.end());
-    const std::size_t entries = words.size();
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    if (words.empty())
-        return fail("no valid word in " + wordList);
+    cli::WordListMerge merge;
+    for (const auto& list : wordLists) {
+        if (!merge.add(list))
+            return fail("cannot read word list " + list);
+        if (merge.counts().back().read.words == 0)
+            return fail("no valid word in " + list);
+    }
 
-    const auto bytes = lexorin32::encodeMainDic(words);
+    const auto bytes = lexorin32::encodeMainDic(merge.words());
     if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size()))
         return fail("cannot write " + output);
 
-    const auto& s = reader.stats();
-    std::printf("%zu words kept\n", words.size());
-    std::printf("%zu lines skipped: duplicate\n", entries - words.size());
-    std::printf("%zu lines skipped: not only letters A-Z\n", s.notLetters);
-    std::printf("%zu lines skipped: longer than %zu letters\n", s.tooLong,
-                lexorin32::MaxWordLength);
-    std::printf("%zu lines skipped: empty\n", s.empty);
+    // Per list, every line in one count, so the counts add up to its lines.
+    for (const auto& c : merge.counts()) {
+        const char* name = c.fileName.c_str();
+        std::printf("%s: %zu words kept\n", name, c.kept);
+        std::printf("%s: %zu lines skipped: duplicate\n", name, c.duplicates);
+        std::printf("%s: %zu lines skipped: not only letters A-Z\n", name, c.read.notLetters);
+        std::printf("%s: %zu lines skipped: longer than %zu letters\n", name, c.read.tooLong,
+                    lexorin32::MaxWordLength);
+        std::printf("%s: %zu lines skipped: empty\n", name, c.read.empty);
+        std::printf("%s: %zu lines skipped: one letter other than A, I or O\n", name,
+                    c.singleLetters);
+    }
+    std::printf("%zu words written to %s\n", merge.words().size(), output.c_str());
     return 0;
 }
 
@@ -130,9 +134,9 @@ int search(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     if (argc >= 2 && std::string(argv[1]) == "build") {
-        if (argc != 4)
+        if (argc < 4)
             return usage();
-        return build(argv[2], argv[3]);
+        return build(std::vector<std::string>(argv + 2, argv + argc - 1), argv[argc - 1]);
     }
     if (argc >= 4 && std::string(argv[1]) == "search")
         return search(argc, argv);

@@ -8,14 +8,14 @@ packages=(
     cmake ninja-build g++ pkg-config
     # the program
     qt6-base-dev fonts-dejavu-core
-    # the main dictionary's source word list
-    wamerican-huge
+    # the main dictionary's source word lists, American and British
+    wamerican-huge wbritish-huge
     # engine tests, fuzzing and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev clang
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
     xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils libx11-dev
     # validating the desktop integration and packaging
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
     # peers the benchmarks compare against
     an hyperfine
 )

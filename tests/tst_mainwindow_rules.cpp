@@ -451,6 +451,13 @@ void TestMainWindowRules::aboutBoxIsModalCentredWithOkayFocused()
         for (auto* label : box->findChildren<QLabel*>())
             hasTitle = hasTitle || label->text() == QStringLiteral("Lexorin! 1.0");
         QVERIFY(hasTitle);
+        // The word lists' licence asks for their notices to be shown.
+        auto* credits = box->findChild<QLabel*>(QStringLiteral("About_Text"));
+        QVERIFY(credits);
+        for (const char* credit :
+             {"wamerican-huge", "wbritish-huge", "Kevin Atkinson",
+              "Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved."})
+            QVERIFY2(credits->text().contains(QLatin1String(credit)), credit);
         auto* okay = box->findChild<QPushButton*>(QStringLiteral("Okay"));
         QVERIFY(okay);
         QCOMPARE(okay->text(), QStringLiteral("&Okay"));

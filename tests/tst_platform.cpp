@@ -202,8 +202,12 @@ void TestPlatform::helpOpensAtTopic()
     QCOMPARE(browser->source().fragment(), fragment);
     QCOMPARE(browser->source().fileName(), QStringLiteral("Lexorin.hlp"));
     QVERIFY(browser->toPlainText().contains(heading));
-    QVERIFY(browser->toPlainText().contains(QStringLiteral("Main dictionary compiled from the "
-                                                           "SCOWL word list (wamerican-huge)")));
+    QVERIFY(browser->toPlainText().contains(
+        QStringLiteral("Main dictionary compiled from the "
+                       "SCOWL word lists in American and British "
+                       "spelling (wamerican-huge and wbritish-huge)")));
+    QVERIFY(browser->toPlainText().contains(
+        QStringLiteral("Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.")));
     // Shown as a page, not as its HTML source.
     QVERIFY(!browser->toPlainText().contains(QStringLiteral("<h2>")));
     // The topic's anchor exists in the file, so the view is at that topic.

@@ -53,18 +53,28 @@ protected:
 
 } // namespace
 
-TEST_F(LexorinDictTool, BuildKeepsLetterWordsAndCountsWhatItSkipped)
+TEST_F(LexorinDictTool, BuildMergesListsAndCountsEveryLineOfEach)
 {
-    writeFile("words.txt", "apple\nApple\nAPPLE\r\n\nbad-word\n" + std::string(33, 'x') +
-                               "\nzebra\n\xC3\xA9t\xC3\xA9\nAPPLE");
-    const ToolRun r = runTool("build words.txt Main.Dic");
+    writeFile("us.txt", "apple\nApple\nAPPLE\r\n\nbad-word\n" + std::string(33, 'x') +
+                            "\ncolor\n\xC3\xA9t\xC3\xA9\na\nb\nI\nAPPLE");
+    writeFile("uk.txt", "colour\napple\nX\no\nCOLOUR\nzebra");
+    const ToolRun r = runTool("build us.txt uk.txt Main.Dic");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "2 words kept\n"
-                     "3 lines skipped: duplicate\n"
-                     "2 lines skipped: not only letters A-Z\n"
-                     "1 lines skipped: longer than 32 letters\n"
-                     "1 lines skipped: empty\n");
-    EXPECT_EQ(runTool(R"(search crosswords '?????' --user none)").out, "APPLE\nZEBRA\n");
+    EXPECT_EQ(r.out, "us.txt: 4 words kept\n"
+                     "us.txt: 3 lines skipped: duplicate\n"
+                     "us.txt: 2 lines skipped: not only letters A-Z\n"
+                     "us.txt: 1 lines skipped: longer than 32 letters\n"
+                     "us.txt: 1 lines skipped: empty\n"
+                     "us.txt: 1 lines skipped: one letter other than A, I or O\n"
+                     "uk.txt: 3 words kept\n"
+                     "uk.txt: 2 lines skipped: duplicate\n"
+                     "uk.txt: 0 lines skipped: not only letters A-Z\n"
+                     "uk.txt: 0 lines skipped: longer than 32 letters\n"
+                     "uk.txt: 0 lines skipped: empty\n"
+                     "uk.txt: 1 lines skipped: one letter other than A, I or O\n"
+                     "7 words written to Main.Dic\n");
+    EXPECT_EQ(runTool(R"(search inwords 'ABCEILLOOPPRUXZ' --user none)").out,
+              "A\nAPPLE\nCOLOR\nCOLOUR\nI\nO\nZEBRA\n");
 }
 
 TEST_F(LexorinDictTool, SearchMergesBothDictionariesAscendingAndOnce)
@@ -105,6 +115,8 @@ TEST_F(LexorinDictTool, BadArgumentsAndUnreadableFilesAreReportedInOneLine)
     expectRefused("build missing.txt Out.Dic", "missing.txt");
     writeFile("junk.txt", "123\n\n");
     expectRefused("build junk.txt Out.Dic", "junk.txt");
+    expectRefused("build words.txt missing.txt Out.Dic", "missing.txt");
+    expectRefused("build words.txt junk.txt Out.Dic", "junk.txt");
     expectRefused("build words.txt no/such/dir/Out.Dic", "no/such/dir/Out.Dic");
     EXPECT_FALSE(std::filesystem::exists("Out.Dic"));
 }

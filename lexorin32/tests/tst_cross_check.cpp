@@ -10,6 +10,7 @@
 #include <cctype>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -171,20 +172,27 @@ TEST_F(CrossCheck, RealMainDictionary)
         words.push_back(w);
     ASSERT_EQ(static_cast<std::int32_t>(words.size()), engine.countWords(0));
 
-    // The compiled words are exactly the list's entries of 1 to 32 letters, in
-    // capitals, once each.
+    // The compiled words are exactly the lists' entries of 1 to 32 letters, in
+    // capitals, once each, of the single letters only A, I and O.
     Words expected;
-    std::ifstream list(LEXORIN_WORDLIST);
-    for (std::string line; std::getline(list, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line.size() > 32 || !std::all_of(line.begin(), line.end(), [](char c) {
-                return std::isalpha(static_cast<unsigned char>(c)) && (c & 0x80) == 0;
-            }))
-            continue;
-        for (char& c : line)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        expected.push_back(line);
+    std::istringstream fileNames(LEXORIN_WORDLISTS);
+    for (std::string fileName; std::getline(fileNames, fileName, ':');) {
+        std::ifstream list(fileName);
+        ASSERT_TRUE(list) << fileName;
+        for (std::string line; std::getline(list, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty() || line.size() > 32 ||
+                !std::all_of(line.begin(), line.end(), [](char c) {
+                    return std::isalpha(static_cast<unsigned char>(c)) && (c & 0x80) == 0;
+                }))
+                continue;
+            for (char& c : line)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (line.size() == 1 && line != "A" && line != "I" && line != "O")
+                continue;
+            expected.push_back(line);
+        }
     }
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());

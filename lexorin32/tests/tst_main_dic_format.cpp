@@ -221,19 +221,37 @@ TEST_F(MainDicFile, ANameThatIsNoFileIsRefused)
 }
 
 #ifdef LEXORIN_REAL_MAIN_DIC
-TEST(RealMainDic, HoldsTheCompiledWordList)
+// American and British spellings, of the single letters only the words A, I, O.
+TEST(RealMainDic, HoldsBothWordListsWithoutStrayLetters)
 {
     lexorin32::Engine engine;
     ASSERT_NE(engine.load(0, LEXORIN_REAL_MAIN_DIC), 0);
-    EXPECT_GT(engine.countWords(0), 250'000);
-    for (const char* word : {"AMONG", "A", "CROSSWORD", "PARIS"})
+    EXPECT_EQ(engine.countWords(0), 285'678);
+    for (const char* word : {"AMONG", "A", "I", "O", "CROSSWORD", "PARIS", "COLOR", "COLOUR",
+                             "REALIZE", "REALISE", "ORGANISATION"})
         EXPECT_NE(engine.wordExists(0, word), 0) << word;
-    engine.start(0);
-    std::vector<std::string> found;
-    for (std::string w = engine.searchCrosswords("A?O??"); !w.empty();
-         w = engine.searchCrosswords("A?O??"))
-        found.push_back(w);
-    EXPECT_NE(std::find(found.begin(), found.end(), "AMONG"), found.end());
-    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+    for (const char* word : {"B", "X", "Z"})
+        EXPECT_EQ(engine.wordExists(0, word), 0) << word;
+
+    using Search = std::string (lexorin32::Engine::*)(const std::string&);
+    const struct
+    {
+        Search search;
+        const char* query;
+        std::size_t count;
+    } searches[] = {
+        {&lexorin32::Engine::searchCrosswords, "A?O??", 102},
+        {&lexorin32::Engine::searchCrosswords, "B????S", 407},
+        {&lexorin32::Engine::searchInwords, "RETAINS", 425},
+    };
+    for (const auto& s : searches) {
+        engine.start(0);
+        std::vector<std::string> found;
+        for (std::string w = (engine.*s.search)(s.query); !w.empty();
+             w = (engine.*s.search)(s.query))
+            found.push_back(w);
+        EXPECT_EQ(found.size(), s.count) << s.query;
+        EXPECT_TRUE(std::is_sorted(found.begin(), found.end())) << s.query;
+    }
 }
 #endif

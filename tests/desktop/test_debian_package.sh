@@ -1,37 +1,108 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack and checks that it holds the same files
-# as an installation, and that its dependencies resolve on this system.
-# Usage: test_debian_package.sh BUILD_DIR CLOSE_WINDOW_TOOL
+# Builds the Debian packages and checks them as Debian would: lintian without
+# an error or a warning, then their contents unpacked into one staging root:
+# the files of each package, the machine-readable copyright files, the packaged
+# dictionary (British and American spellings), and the packaged program starts.
+# Usage (on an X server): test_debian_package.sh BUILD_DIR CLOSE_WINDOW_TOOL
 source "$(dirname "$0")/desktop_common.sh"
+here=$(cd "$(dirname "$0")" && pwd)
 
+bash "$here/../../packaging/debian/make-packages.sh" "$build" "$work/pkg" >/dev/null ||
+    fail "building the packages"
+version=$(dpkg-deb -f "$work"/pkg/lexorin_*.deb Version)
+packages=(lexorin liblexorin32-1 liblexorin32-dev)
+debs=()
+for p in "${packages[@]}"; do
+    debs+=("$work/pkg/${p}_${version}_$(dpkg --print-architecture).deb")
+    [ -f "${debs[-1]}" ] || fail "no package $p"
+done
+
+lintian --fail-on error,warning "${debs[@]}" >"$work/lintian.txt" 2>&1 ||
+    fail "lintian: $(grep -v 'running with root' "$work/lintian.txt")"
+! grep -q '^[EW]:' "$work/lintian.txt" || fail "lintian: $(cat "$work/lintian.txt")"
+
+# Every file of the installation is in exactly one package, as Debian ships it
+# (manual pages compressed), and each package adds its copyright and changelog.
 install_staged
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null) ||
-    fail "cpack"
-deb=$(ls "$work"/pkg/*.deb)
-dpkg-deb -x "$deb" "$work/unpacked"
-
-(cd "$work/root" && find . -type f -o -type l | sort) >"$work/installed.txt"
-(cd "$work/unpacked" && find . -type f -o -type l | sort) >"$work/packaged.txt"
-diff -u "$work/installed.txt" "$work/packaged.txt" || fail "package and installation differ"
-
-depends=$(dpkg-deb -f "$deb" Depends)
-[ -n "$depends" ] || fail "the package declares no dependencies"
-echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6printsupport6 libstdc++6; do
-    grep -q "$lib" <<<"$depends" || fail "dependency on $lib missing"
-done
-# Every dependency (one of each alternative) must be installable from apt.
-IFS=',' read -ra items <<<"$depends"
-for item in "${items[@]}"; do
-    found=""
-    IFS='|' read -ra alternatives <<<"$item"
-    for alternative in "${alternatives[@]}"; do
-        name=$(sed -E 's/^ *([^ (]+).*/\1/' <<<"$alternative")
-        if apt-cache show "$name" >/dev/null 2>&1 || dpkg-query -W "$name" >/dev/null 2>&1; then
-            found=$name
-            break
-        fi
+for i in "${!packages[@]}"; do
+    p=${packages[i]}
+    dpkg-deb -x "${debs[i]}" "$work/unpacked"
+    dpkg-deb -c "${debs[i]}" |
+        awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$work/$p.files"
+    for doc in copyright changelog.gz; do
+        grep -qx "usr/share/doc/$p/$doc" "$work/$p.files" || fail "$p has no $doc"
     done
-    [ -n "$found" ] || fail "no package satisfies '$item'"
 done
+(cd "$work/root" && find . -type f -o -type l) | sed -e 's|^\./||' \
+    -e 's|^\(usr/share/man/.*\)$|\1.gz|' | sort >"$work/expected.txt"
+cat "$work"/*.files | grep -v '^usr/share/doc/' | sort >"$work/packaged.txt"
+diff -u "$work/expected.txt" "$work/packaged.txt" || fail "the packages and the installation differ"
+diff -u - "$work/liblexorin32-1.files" <<LIST || fail "liblexorin32-1 holds other files"
+usr/lib/liblexorin32.so.1
+usr/lib/liblexorin32.so.1.0.0
+usr/share/doc/liblexorin32-1/changelog.gz
+usr/share/doc/liblexorin32-1/copyright
+LIST
+diff -u - "$work/liblexorin32-dev.files" <<LIST || fail "liblexorin32-dev holds other files"
+usr/include/lexorin32/Engine.h
+usr/include/lexorin32/Lexorin32.h
+usr/lib/liblexorin32.so
+usr/share/doc/liblexorin32-dev/changelog.gz
+usr/share/doc/liblexorin32-dev/copyright
+LIST
+[ "$(dpkg-deb -f "${debs[1]}" Section)" = libs ] || fail "the library is not in section libs"
+dpkg-deb --ctrl-tarfile "${debs[1]}" | tar -xO ./triggers | grep -qx 'activate-noawait ldconfig' ||
+    fail "the library does not trigger ldconfig"
+dpkg-deb --ctrl-tarfile "${debs[1]}" | tar -xO ./shlibs |
+    grep -qx "liblexorin32 1 liblexorin32-1 (>= $version)" || fail "the library's shlibs"
+grep -q "liblexorin32-1 (>= $version)" <<<"$(dpkg-deb -f "${debs[0]}" Depends)" ||
+    fail "the program does not depend on the library"
+# Every other dependency (one of each alternative) must be installable from apt.
+for deb in "${debs[@]}"; do
+    IFS=',' read -ra items <<<"$(dpkg-deb -f "$deb" Depends)"
+    for item in "${items[@]}"; do
+        found=""
+        IFS='|' read -ra alternatives <<<"$item"
+        for alternative in "${alternatives[@]}"; do
+            name=$(sed -E 's/^ *([^ (]+).*/\1/' <<<"$alternative")
+            if [[ " ${packages[*]} " == *" $name "* ]] || apt-cache show "$name" >/dev/null 2>&1 ||
+                dpkg-query -W "$name" >/dev/null 2>&1; then
+                found=$name
+                break
+            fi
+        done
+        [ -n "$found" ] || fail "$(basename "$deb"): no package satisfies '$item'"
+    done
+done
+
+# The copyright files: machine-readable, the program's own notice in each, and in
+# the program's package the word lists' notice exactly as Main.Dic carries it.
+for p in "${packages[@]}"; do
+    file=$work/unpacked/usr/share/doc/$p/copyright
+    head -n 1 "$file" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "$p: copyright is not machine-readable"
+    grep -qx 'Files: \*' "$file" || fail "$p: copyright lacks the program's own paragraph"
+done
+awk '/^License: SCOWL$/ { on = 1; next } on && /^[^ ]/ { on = 0 } on' \
+    "$work/unpacked/usr/share/doc/lexorin/copyright" | sed -e 's/^ //' -e 's/^\.$//' \
+    >"$work/notice.txt"
+diff -u <(sed 's/[[:space:]]*$//' "$work/unpacked/usr/share/lexorin/Main.Dic.copyright") \
+    "$work/notice.txt" >/dev/null || fail "the word lists' notice differs from Main.Dic.copyright"
+grep -q 'Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.' "$work/notice.txt" ||
+    fail "the UKACD notice is missing"
+
+grep -q "<release version=\"$version\"" "$work/unpacked/usr/share/metainfo/org.lexorin.Lexorin.metainfo.xml" ||
+    fail "the metainfo does not describe release $version"
+
+# The packaged dictionary has both spellings.
+found=$("$work/unpacked/usr/bin/lexorin-dict" search crosswords 'C?L??R' \
+    --main "$work/unpacked/usr/share/lexorin/Main.Dic" --user "$work/none")
+for word in COLLAR COLOUR; do
+    grep -qx "$word" <<<"$found" || fail "C?L??R does not find $word: $found"
+done
+
+# The program starts from the unpacked packages, its library from theirs.
+root=$work/unpacked/usr
+start_program
+stop_program
 echo "debian package test passed"
