@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "CaptionFrame.h"
 #include "ClipboardExport.h"
 #include "HelpViewer.h"
 #include "ModeSelection.h"
@@ -59,7 +60,7 @@ template <typename Widget> Widget* make(QWidget* parent, const char* name, const
 
 QGroupBox* makeFrame(QWidget* page, const char* name, const QString& caption, const QRect& rect)
 {
-    auto* frame = make<QGroupBox>(page, name, rect);
+    auto* frame = make<CaptionFrame>(page, name, rect);
     frame->setTitle(caption);
     frame->setProperty(tabRectProperty, rect);
     return frame;
