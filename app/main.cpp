@@ -1,3 +1,4 @@
+#include "LazyPrinter.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
@@ -7,7 +8,6 @@
 #include "QtPrinterSurface.h"
 
 #include <QApplication>
-#include <QPrinter>
 
 int main(int argc, char* argv[])
 {
@@ -17,12 +17,13 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed desktop entry (task bar grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
+
     LibraryEngine engine;
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);
     MainServices services{&engine, &dialogs, &help};
-    // The program's one printer: the printer dialog sets it up, the jobs use it.
-    QPrinter printer(QPrinter::HighResolution);
+    // The printer dialog sets the printer up, the jobs use it.
+    LazyPrinter printer;
     QtPrinterDialog printerDialog(printer);
     QtPrinterSurface printerSurface(printer);
     services.printerDialog = &printerDialog;

@@ -8,12 +8,13 @@
 
 #include <QFont>
 
+class LazyPrinter;
 class QPrinter;
 
 class QtPrinterSurface : public PrinterSurface
 {
 public:
-    explicit QtPrinterSurface(QPrinter& printer);
+    explicit QtPrinterSurface(LazyPrinter& printer);
 
     double scaleWidth() const override;
     double scaleHeight() const override;
@@ -31,7 +32,9 @@ private:
     double twipsDown(double deviceUnits) const;
     bool draw(const QList<PageSpool::Page>& pages);
 
-    QPrinter& printer;
+    QPrinter& printer() const;
+
+    LazyPrinter& lazyPrinter;
     // The printer's default font, for measuring and drawing alike.
     QFont font;
     PageSpool spool;

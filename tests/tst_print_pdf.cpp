@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "FakeEngine.h"
+#include "LazyPrinter.h"
 #include "QtPrinterSurface.h"
 #include "RecordingHelpViewer.h"
 #include "ScriptedDialogs.h"
@@ -85,12 +86,13 @@ struct PdfFixture
 {
     QTemporaryDir directory;
     QString pdf = directory.filePath(QStringLiteral("words.pdf"));
-    QPrinter printer{QPrinter::HighResolution};
+    LazyPrinter lazyPrinter;
+    QPrinter& printer = lazyPrinter.printer();
     FakeEngine engine;
     ScriptedDialogs dialogs;
     RecordingHelpViewer help;
     ScriptedPrinterDialog printerDialog;
-    QtPrinterSurface surface{printer};
+    QtPrinterSurface surface{lazyPrinter};
     MainServices services{&engine, &dialogs, &help, &printerDialog, &surface};
     MainWindow window{services};
     MainForm& form = window.form();
