@@ -18,12 +18,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -340,6 +342,37 @@ bool MainWindow::open()
     activateWindow();
     controls.Search_String->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void MainWindow::bringToFront()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = this;
+    front->raise();
+    front->activateWindow();
+}
+
+void MainWindow::closeOnRequest()
+{
+    if (!opened)
+        return;
+    // Each box's caller sees a cancel once the box's own event loop returns.
+    for (int open = 0; open < 16; ++open) {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            break;
+        auto* messageBox = qobject_cast<QMessageBox*>(box);
+        if (messageBox && messageBox->escapeButton())
+            messageBox->escapeButton()->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(box))
+            dialog->reject();
+        else
+            box->close();
+    }
+    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

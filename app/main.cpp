@@ -1,3 +1,4 @@
+#include "DataFolder.h"
 #include "LazyPrinter.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
@@ -6,6 +7,9 @@
 #include "QtHelpViewer.h"
 #include "QtPrinterDialog.h"
 #include "QtPrinterSurface.h"
+#include "SessionEnd.h"
+#include "SingleInstance.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 
@@ -17,6 +21,11 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed desktop entry (task bar grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
+
+    // A second start on the same data folder shows the running window instead.
+    SingleInstance instance(dataFolderPath());
+    if (!instance.claim())
+        return 0;
 
     LibraryEngine engine;
     QtDialogs dialogs;
@@ -32,5 +41,12 @@ int main(int argc, char* argv[])
     // No main dictionary, or no user dictionary could be started: end at once.
     if (!window.open())
         return 1;
+
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                     &MainWindow::bringToFront);
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
+                     &MainWindow::closeOnRequest);
+    closeAtSessionEnd(window);
     return QApplication::exec();
 }
