@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "CaptionFrame.h"
 #include "ClipboardExport.h"
+#include "FramePictures.h"
 #include "HelpViewer.h"
 #include "ModeSelection.h"
 #include "PicturePane.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -98,9 +98,12 @@ void makeButtonColumn(QWidget* frame, std::initializer_list<ButtonSpec> buttons)
     }
 }
 
-QListWidget* makeWordList(QWidget* parent, const char* name, const QRect& rect)
+QListWidget* makeWordList(QWidget* parent, const char* name, const QString& accessibleName,
+                          const QRect& rect)
 {
     auto* list = make<QListWidget>(parent, name, rect);
+    // Screen readers name the list after its frame.
+    list->setAccessibleName(accessibleName);
     list->setSortingEnabled(true);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
     return list;
@@ -187,7 +190,8 @@ void MainWindow::buildSearchTab(QWidget* page)
     f.Words_Found_Frame = makeFrame(page, "Words_Found_Frame", QStringLiteral("Word(s) Found:"),
                                     twipsRect(120, 1320, 3975, 3975));
     f.Words_Found_List =
-        makeWordList(f.Words_Found_Frame, "Words_Found_List", twipsRect(120, 840, 2295, 2985));
+        makeWordList(f.Words_Found_Frame, "Words_Found_List", QStringLiteral("Word(s) Found"),
+                     twipsRect(120, 840, 2295, 2985));
     makeButtonColumn(
         f.Words_Found_Frame,
         {{&f.Add_Words, "Add_Words", QStringLiteral("&Add..."), true},
@@ -219,6 +223,7 @@ void MainWindow::buildSearchTab(QWidget* page)
     f.Search_Example =
         make<PicturePane>(f.Search_Mode_Frame, "Search_Example", twipsRect(240, 1800, 1455, 735));
     f.Search_Example->setEnabled(false);
+    f.Search_Example->setAccessibleName(QStringLiteral("Example"));
 
     f.Info_Frame =
         makeFrame(page, "Info_Frame", QStringLiteral("Info:"), twipsRect(4320, 4080, 1935, 1215));
@@ -236,7 +241,9 @@ void MainWindow::buildUserDictionaryTab(QWidget* page)
         makeFrame(page, "Words_In_User_Dictionary_Frame",
                   QStringLiteral("Word(s) In User Dictionary:"), twipsRect(120, 480, 3975, 4815));
     QWidget* frame = f.Words_In_User_Dictionary_Frame;
-    f.UD_Words_List = makeWordList(frame, "UD_Words_List", twipsRect(120, 840, 2295, 3765));
+    f.UD_Words_List =
+        makeWordList(frame, "UD_Words_List", QStringLiteral("Word(s) In User Dictionary"),
+                     twipsRect(120, 840, 2295, 3765));
     makeButtonColumn(frame,
                      {{&f.UD_Add_Word, "UD_Add_Word", QStringLiteral("&Add..."), true},
                       {&f.UD_Delete_Words, "UD_Delete_Words", QStringLiteral("&Delete"), false},
@@ -257,20 +264,17 @@ void MainWindow::decorate()
         " left: 7px; padding: 0px 3px; }"));
     f.SS_Tab->setTabIcon(0, programIcon());
 
-    const auto addIcon = [](QGroupBox* frame, const char* name, const QIcon& icon, int top) {
-        auto* label = make<QLabel>(frame, name, twipsRect(120, top, 480, 480));
-        label->setPixmap(icon.pixmap(px(480), px(480)));
+    // The frames' pictures, 32 x 32 logical pixels (every frame is a CaptionFrame,
+    // made by makeFrame).
+    const auto addPicture = [](QGroupBox* frame, const char* name, int top) {
+        static_cast<CaptionFrame*>(frame)->setPicture(framePicture(QString::fromLatin1(name)),
+                                                      twipsRect(120, top, 480, 480));
     };
-    QStyle* look = style();
-    addIcon(f.Enter_Search_String_Frame, "Enter_Search_String_Icon",
-            look->standardIcon(QStyle::SP_FileDialogContentsView), 225);
-    addIcon(f.Execute_Search_Frame, "Execute_Search_Icon", look->standardIcon(QStyle::SP_MediaPlay),
-            300);
-    addIcon(f.Info_Frame, "Info_Icon", look->standardIcon(QStyle::SP_MessageBoxInformation), 360);
-    addIcon(f.Words_Found_Frame, "Words_Found_Icon",
-            look->standardIcon(QStyle::SP_FileDialogListView), 280);
-    addIcon(f.Words_In_User_Dictionary_Frame, "Words_In_User_Dictionary_Icon",
-            look->standardIcon(QStyle::SP_FileDialogDetailedView), 280);
+    addPicture(f.Enter_Search_String_Frame, "search-string", 225);
+    addPicture(f.Execute_Search_Frame, "execute-search", 300);
+    addPicture(f.Info_Frame, "info", 360);
+    addPicture(f.Words_Found_Frame, "words-found", 280);
+    addPicture(f.Words_In_User_Dictionary_Frame, "user-dictionary", 280);
 }
 
 void MainWindow::setTabOrder()

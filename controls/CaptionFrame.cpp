@@ -1,6 +1,14 @@
 #include "CaptionFrame.h"
 
 #include <QEvent>
+#include <QPainter>
+
+void CaptionFrame::setPicture(const QIcon& picture, const QRect& place)
+{
+    decoration = picture;
+    decorationPlace = place;
+    update();
+}
 
 bool CaptionFrame::event(QEvent* event)
 {
@@ -9,4 +17,14 @@ bool CaptionFrame::event(QEvent* event)
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
         return QWidget::event(event);
     return QGroupBox::event(event);
+}
+
+void CaptionFrame::paintEvent(QPaintEvent* event)
+{
+    QGroupBox::paintEvent(event);
+    if (decoration.isNull())
+        return;
+    QPainter painter(this);
+    decoration.paint(&painter, decorationPlace, Qt::AlignCenter,
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }

@@ -11,7 +11,8 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    # A negative entry is a process group.
+    for p in "${pids[@]}"; do kill -9 -- "$p" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
