@@ -20,6 +20,11 @@ QPrinter& QtPrinterSurface::printer() const
     return lazyPrinter.printer();
 }
 
+void QtPrinterSurface::setJobName(const QString& name)
+{
+    printer().setDocName(name);
+}
+
 double QtPrinterSurface::twipsAcross(double deviceUnits) const
 {
     return deviceUnits * twipsPerInch / printer().logicalDpiX();

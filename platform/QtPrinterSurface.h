@@ -20,6 +20,7 @@ public:
     double scaleHeight() const override;
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text) const override;
+    void setJobName(const QString& name) override;
     void setCurrentX(double x) override { spool.setCurrentX(x); }
     void setCurrentY(double y) override { spool.setCurrentY(y); }
     bool printText(const QString& text) override;
