@@ -7,7 +7,9 @@
 # - both lists are named after their frames, the frames' pictures are not in
 #   the tree, the example picture says what it shows, and every new status
 #   text is announced, the same sentence twice as well;
-# - F2 on the current entry of either list opens its edit box.
+# - F2 on the current entry of either list opens its edit box;
+# - a dock matches the window to the desktop entry: the window's class is the
+#   entry's StartupWMClass.
 # Usage (on an X server): test_desktops.sh PROGRAM MAIN-DIC
 program=$1 main_dic=$2
 here=$(dirname "$0")
@@ -65,6 +67,10 @@ done
 folder=$(new_folder names)
 start_in "$folder"
 window=$(wait_for_window 'Lexorin! 1.0')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../packaging/org.lexorin.Lexorin.desktop")
+[ -n "$entry_class" ] || fail "the desktop entry has no StartupWMClass"
+xprop -id "$window" WM_CLASS | grep -qF ", \"$entry_class\"" ||
+    fail "window class $(xprop -id "$window" WM_CLASS) is not the entry's $entry_class"
 tree "$pid" >"$work/tree"
 grep -qP '\tlist\tWord\(s\) Found\t' "$work/tree" || fail "the words found list has no name"
 grep -qP '\tlist\tWord\(s\) In User Dictionary\t' "$work/tree" ||
