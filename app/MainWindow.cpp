@@ -106,6 +106,7 @@ QListWidget* makeWordList(QWidget* parent, const char* name, const QString& acce
     list->setAccessibleName(accessibleName);
     list->setSortingEnabled(true);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
+    list->setUniformItemSizes(true);
     return list;
 }
 
