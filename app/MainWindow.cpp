@@ -258,11 +258,14 @@ void MainWindow::decorate()
 {
     MainForm& f = controls;
     // Frame captions sit on the frame's top line, so that the controls placed
-    // below them stay clear of it.
+    // below them stay clear of it. The lists' borders come from the style sheet
+    // too: on displays scaled by a fraction (125 %) the style's own list frame
+    // fell just outside the list, and its bottom line was cut off.
     f.SS_Tab->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 8px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; padding: 0px 3px; }"));
+        " left: 7px; padding: 0px 3px; }"
+        "QListWidget { border: 1px solid palette(mid); }"));
     f.SS_Tab->setTabIcon(0, programIcon());
 
     // The frames' pictures, 32 x 32 logical pixels (every frame is a CaptionFrame,
