@@ -98,6 +98,13 @@ void makeButtonColumn(QWidget* frame, std::initializer_list<ButtonSpec> buttons)
     }
 }
 
+// Enter or Return, without modifiers (the keypad's Enter included).
+bool isEnterKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 QListWidget* makeWordList(QWidget* parent, const char* name, const QString& accessibleName,
                           const QRect& rect)
 {
@@ -310,6 +317,11 @@ void MainWindow::connectRules()
             f.Go->setEnabled(false);
     });
     f.Search_String->installEventFilter(this);
+    // Where the platform theme lets Enter press a button (GNOME, XFCE), it
+    // would select a focused mode instead of searching; it presses Go there
+    // as on every other desktop. Push buttons keep taking Enter themselves.
+    for (QRadioButton* mode : f.Search_Mode)
+        mode->installEventFilter(this);
     const auto followSelection = [](QListWidget* list, QPushButton* deleteButton) {
         connect(list, &QListWidget::itemSelectionChanged, deleteButton, [list, deleteButton] {
             deleteButton->setEnabled(!list->selectedItems().isEmpty());
@@ -410,8 +422,7 @@ void MainWindow::switchFrames(int previousTab)
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Go is the window's default button: an Enter that no control took presses it.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isEnterKey(*event)) {
         if (controls.Go->isEnabled())
             controls.Go->click();
         return;
@@ -430,6 +441,13 @@ bool MainWindow::event(QEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isEnterKey(*key)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
     if (watched == controls.Search_String && event->type() == QEvent::FocusOut) {
         // Capitals when the focus moves to another control, not while typing and
         // not when another window merely takes the activation.

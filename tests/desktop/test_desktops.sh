@@ -2,8 +2,8 @@
 # The program as the desktops and a screen reader see it, read through the
 # AT-SPI tree of the running program (run it inside a D-Bus session of its own
 # with the accessibility bus started, see the end of this file):
-# - Enter in the search string runs the search on every desktop and platform
-#   theme (GNOME and XFCE with the GTK theme, KDE, none);
+# - Enter in the search string and on a search mode runs the search on every
+#   desktop and platform theme (GNOME and XFCE with the GTK theme, KDE, none);
 # - both lists are named after their frames, the frames' pictures are not in
 #   the tree, the example picture says what it shows, and every new status
 #   text is announced, the same sentence twice as well;
@@ -59,6 +59,12 @@ for row in "${desktops[@]}"; do
     xdotool type --delay 30 'a?o??'
     key "$window" Return
     expect_status "$pid" 'Search successful!  2 word(s) found!' || fail "$name: Enter did not search"
+    # From a search mode's option button, too (Alt+C selects it and moves there).
+    key "$window" ctrl+a
+    xdotool type --delay 30 'd??'
+    key "$window" alt+c Return
+    expect_status "$pid" 'Search successful!  1 word(s) found!' ||
+        fail "$name: Enter on a search mode did not search"
     kill -TERM "$pid"
     wait_for_exit "$pid"
 done
