@@ -63,6 +63,10 @@ bool SingleInstance::claim()
             server->listen(socketName);
             return true;
         }
+        // A lock that cannot be made at all (no runtime folder, no space) says
+        // nothing of another copy: the program runs, unguarded, rather than not.
+        if (lock.error() != QLockFile::LockFailedError)
+            return true;
         if (askOwnerToActivate())
             return false;
         QThread::msleep(100);

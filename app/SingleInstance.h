@@ -21,8 +21,9 @@ public:
     explicit SingleInstance(const QString& dataFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this copy now owns the folder. False when another copy owns it;
-    // that copy has then been asked to come to the front.
+    // True when this copy now owns the folder (or no lock can be made there at
+    // all). False when another copy owns it; that copy has then been asked to
+    // come to the front.
     bool claim();
 
 signals:
