@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "CaptionFrame.h"
 #include "ClipboardExport.h"
+#include "FramePictures.h"
 #include "HelpViewer.h"
 #include "ModeSelection.h"
 #include "PicturePane.h"
@@ -17,16 +19,17 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -59,7 +62,7 @@ template <typename Widget> Widget* make(QWidget* parent, const char* name, const
 
 QGroupBox* makeFrame(QWidget* page, const char* name, const QString& caption, const QRect& rect)
 {
-    auto* frame = make<QGroupBox>(page, name, rect);
+    auto* frame = make<CaptionFrame>(page, name, rect);
     frame->setTitle(caption);
     frame->setProperty(tabRectProperty, rect);
     return frame;
@@ -95,11 +98,22 @@ void makeButtonColumn(QWidget* frame, std::initializer_list<ButtonSpec> buttons)
     }
 }
 
-QListWidget* makeWordList(QWidget* parent, const char* name, const QRect& rect)
+// Enter or Return, without modifiers (the keypad's Enter included).
+bool isEnterKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+QListWidget* makeWordList(QWidget* parent, const char* name, const QString& accessibleName,
+                          const QRect& rect)
 {
     auto* list = make<QListWidget>(parent, name, rect);
+    // Screen readers name the list after its frame.
+    list->setAccessibleName(accessibleName);
     list->setSortingEnabled(true);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
+    list->setUniformItemSizes(true);
     return list;
 }
 
@@ -184,7 +198,8 @@ void MainWindow::buildSearchTab(QWidget* page)
     f.Words_Found_Frame = makeFrame(page, "Words_Found_Frame", QStringLiteral("Word(s) Found:"),
                                     twipsRect(120, 1320, 3975, 3975));
     f.Words_Found_List =
-        makeWordList(f.Words_Found_Frame, "Words_Found_List", twipsRect(120, 840, 2295, 2985));
+        makeWordList(f.Words_Found_Frame, "Words_Found_List", QStringLiteral("Word(s) Found"),
+                     twipsRect(120, 840, 2295, 2985));
     makeButtonColumn(
         f.Words_Found_Frame,
         {{&f.Add_Words, "Add_Words", QStringLiteral("&Add..."), true},
@@ -216,6 +231,7 @@ void MainWindow::buildSearchTab(QWidget* page)
     f.Search_Example =
         make<PicturePane>(f.Search_Mode_Frame, "Search_Example", twipsRect(240, 1800, 1455, 735));
     f.Search_Example->setEnabled(false);
+    f.Search_Example->setAccessibleName(QStringLiteral("Example"));
 
     f.Info_Frame =
         makeFrame(page, "Info_Frame", QStringLiteral("Info:"), twipsRect(4320, 4080, 1935, 1215));
@@ -233,7 +249,9 @@ void MainWindow::buildUserDictionaryTab(QWidget* page)
         makeFrame(page, "Words_In_User_Dictionary_Frame",
                   QStringLiteral("Word(s) In User Dictionary:"), twipsRect(120, 480, 3975, 4815));
     QWidget* frame = f.Words_In_User_Dictionary_Frame;
-    f.UD_Words_List = makeWordList(frame, "UD_Words_List", twipsRect(120, 840, 2295, 3765));
+    f.UD_Words_List =
+        makeWordList(frame, "UD_Words_List", QStringLiteral("Word(s) In User Dictionary"),
+                     twipsRect(120, 840, 2295, 3765));
     makeButtonColumn(frame,
                      {{&f.UD_Add_Word, "UD_Add_Word", QStringLiteral("&Add..."), true},
                       {&f.UD_Delete_Words, "UD_Delete_Words", QStringLiteral("&Delete"), false},
@@ -247,27 +265,27 @@ void MainWindow::decorate()
 {
     MainForm& f = controls;
     // Frame captions sit on the frame's top line, so that the controls placed
-    // below them stay clear of it.
+    // below them stay clear of it. The lists' borders come from the style sheet
+    // too: on displays scaled by a fraction (125 %) the style's own list frame
+    // fell just outside the list, and its bottom line was cut off.
     f.SS_Tab->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 8px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; padding: 0px 3px; }"));
+        " left: 7px; padding: 0px 3px; }"
+        "QListWidget { border: 1px solid palette(mid); }"));
     f.SS_Tab->setTabIcon(0, programIcon());
 
-    const auto addIcon = [](QGroupBox* frame, const char* name, const QIcon& icon, int top) {
-        auto* label = make<QLabel>(frame, name, twipsRect(120, top, 480, 480));
-        label->setPixmap(icon.pixmap(px(480), px(480)));
+    // The frames' pictures, 32 x 32 logical pixels (every frame is a CaptionFrame,
+    // made by makeFrame).
+    const auto addPicture = [](QGroupBox* frame, const char* name, int top) {
+        static_cast<CaptionFrame*>(frame)->setPicture(framePicture(QString::fromLatin1(name)),
+                                                      twipsRect(120, top, 480, 480));
     };
-    QStyle* look = style();
-    addIcon(f.Enter_Search_String_Frame, "Enter_Search_String_Icon",
-            look->standardIcon(QStyle::SP_FileDialogContentsView), 225);
-    addIcon(f.Execute_Search_Frame, "Execute_Search_Icon", look->standardIcon(QStyle::SP_MediaPlay),
-            300);
-    addIcon(f.Info_Frame, "Info_Icon", look->standardIcon(QStyle::SP_MessageBoxInformation), 360);
-    addIcon(f.Words_Found_Frame, "Words_Found_Icon",
-            look->standardIcon(QStyle::SP_FileDialogListView), 280);
-    addIcon(f.Words_In_User_Dictionary_Frame, "Words_In_User_Dictionary_Icon",
-            look->standardIcon(QStyle::SP_FileDialogDetailedView), 280);
+    addPicture(f.Enter_Search_String_Frame, "search-string", 225);
+    addPicture(f.Execute_Search_Frame, "execute-search", 300);
+    addPicture(f.Info_Frame, "info", 360);
+    addPicture(f.Words_Found_Frame, "words-found", 280);
+    addPicture(f.Words_In_User_Dictionary_Frame, "user-dictionary", 280);
 }
 
 void MainWindow::setTabOrder()
@@ -299,6 +317,11 @@ void MainWindow::connectRules()
             f.Go->setEnabled(false);
     });
     f.Search_String->installEventFilter(this);
+    // Where the platform theme lets Enter press a button (GNOME, XFCE), it
+    // would select a focused mode instead of searching; it presses Go there
+    // as on every other desktop. Push buttons keep taking Enter themselves.
+    for (QRadioButton* mode : f.Search_Mode)
+        mode->installEventFilter(this);
     const auto followSelection = [](QListWidget* list, QPushButton* deleteButton) {
         connect(list, &QListWidget::itemSelectionChanged, deleteButton, [list, deleteButton] {
             deleteButton->setEnabled(!list->selectedItems().isEmpty());
@@ -341,6 +364,37 @@ bool MainWindow::open()
     return true;
 }
 
+void MainWindow::bringToFront()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = this;
+    front->raise();
+    front->activateWindow();
+}
+
+void MainWindow::closeOnRequest()
+{
+    if (!opened)
+        return;
+    // Each box's caller sees a cancel once the box's own event loop returns.
+    for (int open = 0; open < 16; ++open) {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            break;
+        auto* messageBox = qobject_cast<QMessageBox*>(box);
+        if (messageBox && messageBox->escapeButton())
+            messageBox->escapeButton()->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(box))
+            dialog->reject();
+        else
+            box->close();
+    }
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (opened) {
@@ -368,8 +422,7 @@ void MainWindow::switchFrames(int previousTab)
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Go is the window's default button: an Enter that no control took presses it.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isEnterKey(*event)) {
         if (controls.Go->isEnabled())
             controls.Go->click();
         return;
@@ -388,6 +441,13 @@ bool MainWindow::event(QEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isEnterKey(*key)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
     if (watched == controls.Search_String && event->type() == QEvent::FocusOut) {
         // Capitals when the focus moves to another control, not while typing and
         // not when another window merely takes the activation.

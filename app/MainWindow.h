@@ -21,6 +21,14 @@ public:
     // must end instead.
     bool open();
 
+    // A later start of the program on the same data folder: shows this window
+    // in front, or the box it is showing.
+    void bringToFront();
+    // Closes the window from outside (a termination signal, the end of the
+    // session): boxes still open are answered as if cancelled, then the normal
+    // shut-down runs. Does nothing once the shut-down has begun.
+    void closeOnRequest();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,19 +10,23 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
-// Takes every word of the user dictionary into its list. The words are sorted
-// as plain strings, in the list's own order (QString's <), and go in as one
-// batch: inserting 32,767 words one by one at their sorted places, or letting
-// the list sort its items, costs several times more.
+// Takes every word of the user dictionary into its list. The words go in as
+// one batch in the list's own order (QString's <): inserting 32,767 words one
+// by one at their sorted places, or letting the list sort its items, costs
+// several times more. The engine hands them out in byte order, which for words
+// of capitals is that order already; they are sorted only if not.
 void fillUserList(QListWidget& list, DictEngine& engine)
 {
     QStringList words;
     engine.Dict_Start(DictEngine::UserDictionary);
     for (std::string word = engine.Dict_Get_Word(); !word.empty(); word = engine.Dict_Get_Word())
         words.append(QString::fromStdString(word));
-    words.sort(Qt::CaseSensitive);
+    if (!std::is_sorted(words.cbegin(), words.cend()))
+        words.sort(Qt::CaseSensitive);
     // Switching sorting back on keeps the items as they are, already in order;
     // later insertions go to their sorted places.
     list.setSortingEnabled(false);

@@ -1,3 +1,5 @@
+#include "DataFolder.h"
+#include "LazyPrinter.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
@@ -5,9 +7,11 @@
 #include "QtHelpViewer.h"
 #include "QtPrinterDialog.h"
 #include "QtPrinterSurface.h"
+#include "SessionEnd.h"
+#include "SingleInstance.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
-#include <QPrinter>
 
 int main(int argc, char* argv[])
 {
@@ -17,12 +21,18 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed desktop entry (task bar grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
+
+    // A second start on the same data folder shows the running window instead.
+    SingleInstance instance(dataFolderPath());
+    if (!instance.claim())
+        return 0;
+
     LibraryEngine engine;
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);
     MainServices services{&engine, &dialogs, &help};
-    // The program's one printer: the printer dialog sets it up, the jobs use it.
-    QPrinter printer(QPrinter::HighResolution);
+    // The printer dialog sets the printer up, the jobs use it.
+    LazyPrinter printer;
     QtPrinterDialog printerDialog(printer);
     QtPrinterSurface printerSurface(printer);
     services.printerDialog = &printerDialog;
@@ -31,5 +41,12 @@ int main(int argc, char* argv[])
     // No main dictionary, or no user dictionary could be started: end at once.
     if (!window.open())
         return 1;
+
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                     &MainWindow::bringToFront);
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
+                     &MainWindow::closeOnRequest);
+    closeAtSessionEnd(window);
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "StatusLine.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), label(new QLabel(this))
@@ -14,6 +15,12 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), label(new QLabel(t
 
 void StatusLine::setText(const QString& text)
 {
+    // The label tells screen readers of a new text itself; a sentence the same
+    // as the last one (two searches with the same count) is news as well.
+    if (text == label->text()) {
+        QAccessibleEvent event(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     label->setText(text);
 }
 

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "DictEngine.h"
 #include "EntryDoubleClick.h"
+#include "EntryEditKey.h"
 #include "ListReports.h"
 #include "MainForm.h"
 #include "SelectedEntries.h"
@@ -19,6 +20,7 @@ UserDictionaryEditor::UserDictionaryEditor(MainForm& form_, DictEngine& engine_,
 {
     connect(form.UD_Add_Word, &QPushButton::clicked, this, &UserDictionaryEditor::addWord);
     onEntryDoubleClicked(form.UD_Words_List, this, [this] { editCurrentWord(); });
+    onEntryEditKey(form.UD_Words_List, this, [this] { editCurrentWord(); });
     connect(form.UD_Delete_Words, &QPushButton::clicked, this,
             &UserDictionaryEditor::deleteSelectedWords);
     connect(form.UD_Clear_Words, &QPushButton::clicked, this, &UserDictionaryEditor::clearWords);

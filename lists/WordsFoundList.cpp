@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "EntryDoubleClick.h"
+#include "EntryEditKey.h"
 #include "ListReports.h"
 #include "MainForm.h"
 #include "SelectedEntries.h"
@@ -42,6 +43,7 @@ WordsFoundList::WordsFoundList(MainForm& form_, Dialogs& dialogs_, QObject* pare
 {
     connect(form.Add_Words, &QPushButton::clicked, this, &WordsFoundList::addWord);
     onEntryDoubleClicked(form.Words_Found_List, this, [this] { editCurrentWord(); });
+    onEntryEditKey(form.Words_Found_List, this, [this] { editCurrentWord(); });
     connect(form.Delete_Words, &QPushButton::clicked, this, &WordsFoundList::deleteSelectedWords);
     connect(form.Clear_Words, &QPushButton::clicked, this, &WordsFoundList::clearWords);
     connect(form.Count_Words, &QPushButton::clicked, this, &WordsFoundList::countWords);

@@ -17,6 +17,9 @@ public:
     virtual double textWidth(const QString& text) const = 0;
     virtual double textHeight(const QString& text) const = 0;
 
+    // The name the print system files the next job under.
+    virtual void setJobName(const QString& name) = 0;
+
     // Where the top-left corner of the next text goes.
     virtual void setCurrentX(double x) = 0;
     virtual void setCurrentY(double y) = 0;

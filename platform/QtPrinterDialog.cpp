@@ -1,10 +1,12 @@
 #include "QtPrinterDialog.h"
 
+#include "LazyPrinter.h"
+
 #include <QPrintDialog>
 
 bool QtPrinterDialog::exec(QWidget* parent)
 {
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&printer.printer(), parent);
     // The words go to a printer, always all of them: neither a file nor a
     // selection can be chosen here (the words found list has its own selection).
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);

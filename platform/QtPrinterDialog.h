@@ -1,17 +1,17 @@
-// The printer dialog on the program's QPrinter.
+// The printer dialog on the program's printer.
 #pragma once
 
 #include "PrinterDialog.h"
 
-class QPrinter;
+class LazyPrinter;
 
 class QtPrinterDialog : public PrinterDialog
 {
 public:
-    explicit QtPrinterDialog(QPrinter& printer_) : printer(printer_) {}
+    explicit QtPrinterDialog(LazyPrinter& printer_) : printer(printer_) {}
 
     bool exec(QWidget* parent) override;
 
 private:
-    QPrinter& printer;
+    LazyPrinter& printer;
 };

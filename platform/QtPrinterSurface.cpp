@@ -1,5 +1,7 @@
 #include "QtPrinterSurface.h"
 
+#include "LazyPrinter.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,38 +13,48 @@ constexpr double twipsPerInch = 1440.0;
 
 } // namespace
 
-QtPrinterSurface::QtPrinterSurface(QPrinter& printer_) : printer(printer_) {}
+QtPrinterSurface::QtPrinterSurface(LazyPrinter& printer_) : lazyPrinter(printer_) {}
+
+QPrinter& QtPrinterSurface::printer() const
+{
+    return lazyPrinter.printer();
+}
+
+void QtPrinterSurface::setJobName(const QString& name)
+{
+    printer().setDocName(name);
+}
 
 double QtPrinterSurface::twipsAcross(double deviceUnits) const
 {
-    return deviceUnits * twipsPerInch / printer.logicalDpiX();
+    return deviceUnits * twipsPerInch / printer().logicalDpiX();
 }
 
 double QtPrinterSurface::twipsDown(double deviceUnits) const
 {
-    return deviceUnits * twipsPerInch / printer.logicalDpiY();
+    return deviceUnits * twipsPerInch / printer().logicalDpiY();
 }
 
 double QtPrinterSurface::scaleWidth() const
 {
     // A painter on the printer draws in the printable area, device units from
     // its top-left corner.
-    return twipsAcross(printer.width());
+    return twipsAcross(printer().width());
 }
 
 double QtPrinterSurface::scaleHeight() const
 {
-    return twipsDown(printer.height());
+    return twipsDown(printer().height());
 }
 
 double QtPrinterSurface::textWidth(const QString& text) const
 {
-    return twipsAcross(QFontMetricsF(font, &printer).horizontalAdvance(text));
+    return twipsAcross(QFontMetricsF(font, &printer()).horizontalAdvance(text));
 }
 
 double QtPrinterSurface::textHeight(const QString&) const
 {
-    return twipsDown(QFontMetricsF(font, &printer).height());
+    return twipsDown(QFontMetricsF(font, &printer()).height());
 }
 
 bool QtPrinterSurface::printText(const QString& text)
@@ -72,21 +84,22 @@ void QtPrinterSurface::abortDoc()
 
 bool QtPrinterSurface::draw(const QList<PageSpool::Page>& pages)
 {
+    QPrinter& device = printer();
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
     painter.setFont(font);
-    const double ascent = QFontMetricsF(font, &printer).ascent();
-    const double deviceXPerTwip = printer.logicalDpiX() / twipsPerInch;
-    const double deviceYPerTwip = printer.logicalDpiY() / twipsPerInch;
+    const double ascent = QFontMetricsF(font, &device).ascent();
+    const double deviceXPerTwip = device.logicalDpiX() / twipsPerInch;
+    const double deviceYPerTwip = device.logicalDpiY() / twipsPerInch;
     for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
+        if (i > 0 && !device.newPage()) {
             // Most print engines cannot take back what they have been given;
             // ask, and leave no half-written file behind.
-            printer.abort();
+            device.abort();
             painter.end();
-            if (!printer.outputFileName().isEmpty())
-                QFile::remove(printer.outputFileName());
+            if (!device.outputFileName().isEmpty())
+                QFile::remove(device.outputFileName());
             return false;
         }
         for (const PageSpool::Text& item : pages[i]) {

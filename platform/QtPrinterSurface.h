@@ -8,17 +8,19 @@
 
 #include <QFont>
 
+class LazyPrinter;
 class QPrinter;
 
 class QtPrinterSurface : public PrinterSurface
 {
 public:
-    explicit QtPrinterSurface(QPrinter& printer);
+    explicit QtPrinterSurface(LazyPrinter& printer);
 
     double scaleWidth() const override;
     double scaleHeight() const override;
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text) const override;
+    void setJobName(const QString& name) override;
     void setCurrentX(double x) override { spool.setCurrentX(x); }
     void setCurrentY(double y) override { spool.setCurrentY(y); }
     bool printText(const QString& text) override;
@@ -31,7 +33,9 @@ private:
     double twipsDown(double deviceUnits) const;
     bool draw(const QList<PageSpool::Page>& pages);
 
-    QPrinter& printer;
+    QPrinter& printer() const;
+
+    LazyPrinter& lazyPrinter;
     // The printer's default font, for measuring and drawing alike.
     QFont font;
     PageSpool spool;

@@ -27,6 +27,13 @@ QStringList wordsToPrint(const QListWidget& list)
     return selected.isEmpty() ? all : selected;
 }
 
+// The print system lists the job under the program's name and the search.
+QString jobName(const QString& searchString)
+{
+    const QString program = QStringLiteral("Lexorin!");
+    return searchString.isEmpty() ? program : program + QStringLiteral(" - ") + searchString;
+}
+
 bool anySelected(const QListWidget& list)
 {
     for (int i = 0; i < list.count(); ++i) {
@@ -76,6 +83,7 @@ void PrintWordsAction::run()
 bool PrintWordsAction::printJob()
 {
     const QStringList words = wordsToPrint(*form.Words_Found_List);
+    surface.setJobName(jobName(form.Search_String->text()));
     const std::optional<WordGridLayout> layout = layOutWords(surface, words);
     if (layout && printWordGridPages(surface, *layout, words, form.Search_String->text()) &&
         surface.endDoc())

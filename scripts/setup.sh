@@ -14,6 +14,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
     xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils libx11-dev
+    # the desktops as users have them: the GTK platform theme, a screen reader's view
+    qt6-gtk-platformtheme at-spi2-core dbus-daemon python3-pyatspi
     # validating the desktop integration and packaging
     desktop-file-utils appstream dpkg-dev file lintian
     # peers the benchmarks compare against

@@ -11,6 +11,7 @@
 ModeSelection::ModeSelection(MainForm& form_, QObject* parent) : QObject(parent), form(form_)
 {
     form.Search_Example->setPicture(ExamplePictures::crosswords());
+    form.Search_Example->setAccessibleDescription(searchModeTexts(CrosswordsMode).pictureText);
     // A click, an access key and an arrow key inside the group all click the
     // button, so each selection is handled once. Clicking the selected button
     // again runs the handler again, as any click of an option button does.
@@ -26,5 +27,6 @@ void ModeSelection::select(int index)
     // A missing or unreadable file leaves the box empty; the status text already
     // names the new mode, which does not depend on its picture.
     form.Search_Example->setPicture(QImage(texts.pictureFile));
+    form.Search_Example->setAccessibleDescription(texts.pictureText);
     emit selected(index);
 }

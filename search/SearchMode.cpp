@@ -10,11 +10,13 @@ const SearchModeTexts& searchModeTexts(int mode)
 {
     static const std::array<SearchModeTexts, searchModeCount> texts{{
         {QStringLiteral("CROSSWORDS search mode selected!"), QStringLiteral("Crosswords.bmp"),
-         QStringLiteral("  Enter more known characters and less wildcard characters (?).")},
+         QStringLiteral("  Enter more known characters and less wildcard characters (?)."),
+         QStringLiteral("The pattern A?O?? in a crossword, filled in as AMONG")},
         {QStringLiteral("ANAGRAMS search mode selected!"), QStringLiteral("Anagrams.bmp"),
-         QString()},
+         QString(), QStringLiteral("The letters of LISTEN rearranged into SILENT")},
         {QStringLiteral("IN-WORDS search mode selected!"), QStringLiteral("InWords.bmp"),
-         QStringLiteral("  Enter less characters.")},
+         QStringLiteral("  Enter less characters."),
+         QStringLiteral("The shorter words GEM and TIN taken out of MELTING")},
     }};
     return texts.at(static_cast<std::size_t>(mode));
 }

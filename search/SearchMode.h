@@ -20,6 +20,7 @@ struct SearchModeTexts
     QString selectedStatus; // status bar text when the mode is selected
     QString pictureFile;    // example picture, by bare file name
     QString tooManyHint;    // appended to the too-many-words message
+    QString pictureText;    // what the example picture shows, for screen readers
 };
 
 // The texts of mode 0 to 2.

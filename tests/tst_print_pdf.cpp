@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "FakeEngine.h"
+#include "LazyPrinter.h"
 #include "QtPrinterSurface.h"
 #include "RecordingHelpViewer.h"
 #include "ScriptedDialogs.h"
@@ -40,11 +41,12 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-int pageCount(const QString& pdf)
+// One line of pdfinfo's report: "Pages", "Title", ...
+QString pdfInfo(const QString& pdf, const QString& field)
 {
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                   QRegularExpression::MultilineOption);
-    return pages.match(run(QStringLiteral(PDFINFO), {pdf})).captured(1).toInt();
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(field),
+                                  QRegularExpression::MultilineOption);
+    return line.match(run(QStringLiteral(PDFINFO), {pdf})).captured(1);
 }
 
 QList<QList<WordBox>> wordBoxes(const QString& pdf)
@@ -85,12 +87,13 @@ struct PdfFixture
 {
     QTemporaryDir directory;
     QString pdf = directory.filePath(QStringLiteral("words.pdf"));
-    QPrinter printer{QPrinter::HighResolution};
+    LazyPrinter lazyPrinter;
+    QPrinter& printer = lazyPrinter.printer();
     FakeEngine engine;
     ScriptedDialogs dialogs;
     RecordingHelpViewer help;
     ScriptedPrinterDialog printerDialog;
-    QtPrinterSurface surface{printer};
+    QtPrinterSurface surface{lazyPrinter};
     MainServices services{&engine, &dialogs, &help, &printerDialog, &surface};
     MainWindow window{services};
     MainForm& form = window.form();
@@ -173,7 +176,9 @@ void TestPrintPdf::pagesInThePdf()
 
     QCOMPARE(f.form.Status_Bar->text(), QStringLiteral("Printer send successful!"));
     QVERIFY(f.dialogs.boxes.isEmpty());
-    QCOMPARE(pageCount(f.pdf), 3);
+    QCOMPARE(pdfInfo(f.pdf, QStringLiteral("Pages")).toInt(), 3);
+    // The job, and so the document, is named after the program and the search.
+    QCOMPARE(pdfInfo(f.pdf, QStringLiteral("Title")), QStringLiteral("Lexorin! - A?O??"));
     const QList<QList<WordBox>> pages = wordBoxes(f.pdf);
     QCOMPARE(pages.size(), 3);
 

@@ -184,17 +184,22 @@ void TestPrintWords::header_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("header");
-    QTest::newRow("empty box") << QString() << QStringLiteral("Search String: ");
-    QTest::newRow("pattern") << QStringLiteral("A?O??") << QStringLiteral("Search String: A?O??");
+    QTest::addColumn<QString>("jobName");
+    QTest::newRow("empty box") << QString() << QStringLiteral("Search String: ")
+                               << QStringLiteral("Lexorin!");
+    QTest::newRow("pattern") << QStringLiteral("A?O??") << QStringLiteral("Search String: A?O??")
+                             << QStringLiteral("Lexorin! - A?O??");
     // The header shows the box as it is when printing, not the searched string.
     QTest::newRow("changed after the search")
-        << QStringLiteral("edited") << QStringLiteral("Search String: edited");
+        << QStringLiteral("edited") << QStringLiteral("Search String: edited")
+        << QStringLiteral("Lexorin! - edited");
 }
 
 void TestPrintWords::header()
 {
     QFETCH(QString, typed);
     QFETCH(QString, header);
+    QFETCH(QString, jobName);
     PrintFixture f;
     f.fill(fiveLetterWords(3));
     QTest::keyClicks(f.form.Search_String, typed);
@@ -203,6 +208,7 @@ void TestPrintWords::header()
     const PageSpool::Text placed = f.surface.printedPages.value(0).value(0);
     QCOMPARE(placed.text, header);
     QCOMPARE(placed.position, QPointF((770 - 20 * header.size()) / 2.0, 980 / 100.0 * 2));
+    QCOMPARE(f.surface.jobName, jobName);
 }
 
 void TestPrintWords::footers()

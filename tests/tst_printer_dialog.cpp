@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "FakeEngine.h"
+#include "LazyPrinter.h"
 #include "QtPrinterDialog.h"
 #include "QtPrinterSurface.h"
 #include "RecordingHelpViewer.h"
@@ -26,7 +27,7 @@ private slots:
 
 void TestPrinterDialog::cancelAbortsThePrint()
 {
-    QPrinter printer;
+    LazyPrinter printer;
     QtPrinterDialog printerDialog(printer);
     QtPrinterSurface surface(printer);
     FakeEngine engine;

@@ -5,6 +5,7 @@
 // as well.
 //
 // Usage: startup_time_benchmark [REPETITIONS]   (run from anywhere)
+#include "BigUserDictionary.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
 
@@ -30,20 +31,6 @@ public:
     int messageBox(const QString&, const QString&, int) override { return Ok; }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
 };
-
-// 32,767 distinct words of capitals, in ascending order as the engine stores them.
-QByteArray bigUserDictionary()
-{
-    QByteArray text;
-    for (int i = 0; i < 32767; ++i) {
-        QByteArray word = "QX";
-        for (int n = i, k = 0; k < 4; ++k, n /= 26)
-            word.append(char('A' + n % 26));
-        std::reverse(word.begin() + 2, word.end());
-        text += word + '\n';
-    }
-    return text;
-}
 
 struct Times
 {

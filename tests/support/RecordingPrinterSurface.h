@@ -24,6 +24,8 @@ public:
     // Called at every drawing operation with its name, before it takes effect.
     std::function<void(const QString&)> onOperation;
 
+    // The name given to the last job.
+    QString jobName;
     // "PrintText WORD", "NewPage", "EndDoc", "Abort", in order.
     QStringList operations;
     // The pages of the last job that endDoc() finished.
@@ -33,6 +35,7 @@ public:
     double scaleHeight() const override { return height; }
     double textWidth(const QString& text) const override;
     double textHeight(const QString&) const override { return lineHeight; }
+    void setJobName(const QString& name) override { jobName = name; }
     void setCurrentX(double x) override { spool.setCurrentX(x); }
     void setCurrentY(double y) override { spool.setCurrentY(y); }
     bool printText(const QString& text) override;

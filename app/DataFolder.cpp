@@ -1,0 +1,8 @@
+#include "DataFolder.h"
+
+#include <QDir>
+
+QString dataFolderPath()
+{
+    return QDir::current().canonicalPath();
+}

@@ -1,0 +1,9 @@
+// The end of the desktop session: when the session manager asks the program to
+// save its data (Qt's commit data request, at logout), the main window runs its
+// normal shut-down, which writes the user dictionary, and the program ends.
+#pragma once
+
+class MainWindow;
+
+// Connects the application's commit data request to the window's shut-down.
+void closeAtSessionEnd(MainWindow& window);

@@ -1,0 +1,22 @@
+// Preloaded (LD_PRELOAD) into the processes that first_paint_benchmark times:
+// writes "first paint" to standard error once the process has flushed its
+// window's first picture to the screen, and changes nothing else. It stands in
+// for Qt's own QBackingStore::flush and passes every call on to it.
+#include <QBackingStore>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+void QBackingStore::flush(const QRegion& region, QWindow* window, const QPoint& offset)
+{
+    using Flush = void (*)(QBackingStore*, const QRegion&, QWindow*, const QPoint&);
+    static const auto qtFlush = reinterpret_cast<Flush>(
+        dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+    static bool told = false;
+    qtFlush(this, region, window, offset);
+    if (!told) {
+        told = true;
+        static const char line[] = "first paint\n";
+        [[maybe_unused]] const ssize_t written = ::write(2, line, sizeof line - 1);
+    }
+}
