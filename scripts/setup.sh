@@ -16,8 +16,10 @@ packages=(
     xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils libx11-dev
     # validating the desktop integration and packaging
     desktop-file-utils appstream dpkg-dev file lintian
+    # checking that the manual pages render without warnings
+    man-db groff-base
     # peers the benchmarks compare against
-    an hyperfine
+    an wordplay hyperfine
 )
 
 missing=()
