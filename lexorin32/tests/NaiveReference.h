@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace naive {
@@ -37,6 +38,76 @@ inline bool inword(const std::string& letters, const std::string& word)
         pool.erase(at, 1);
     }
     return true;
+}
+
+} // namespace naive
+
+// The command line's query language, as plainly. Crossword expressions become
+// the equivalent regular expression over capitals; letter queries are counted
+// letter by letter, blanks and stars taken as they come.
+namespace naive {
+
+inline std::string expressionRegex(const std::string& expression)
+{
+    std::string re;
+    bool inSet = false;
+    for (std::size_t i = 0; i < expression.size(); ++i) {
+        char c = static_cast<char>(std::toupper(static_cast<unsigned char>(expression[i])));
+        if (inSet) {
+            if (c == ']')
+                inSet = false;
+            re += c;
+        } else if (c == '[') {
+            inSet = true;
+            re += '[';
+            if (i + 1 < expression.size() &&
+                (expression[i + 1] == '!' || expression[i + 1] == '^')) {
+                re += '^';
+                ++i;
+            }
+        } else if (c == '?' || c == '.') {
+            re += "[A-Z]";
+        } else if (c == '*') {
+            re += "[A-Z]*";
+        } else if (c == '@') {
+            re += "[AEIOU]";
+        } else if (c == '#') {
+            re += "[B-DF-HJ-NP-TV-Z]";
+        } else {
+            re += c;
+        }
+    }
+    return re;
+}
+
+// Letters, '?' or '.' blanks and (anagrams) '*': does the word fit?
+inline bool lettersFit(const std::string& query, const std::string& word, bool anagram)
+{
+    std::string pool;
+    std::size_t blanks = 0;
+    bool star = false;
+    for (char c : query) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c == '?' || c == '.')
+            ++blanks;
+        else if (c == '*')
+            star = true;
+        else
+            pool += c;
+    }
+    const std::size_t size = pool.size() + blanks;
+    if (anagram ? word.size() < size || (!star && word.size() > size) : word.size() > size)
+        return false;
+    for (char c : word) {
+        const auto at = pool.find(c);
+        if (at != std::string::npos)
+            pool.erase(at, 1);
+        else if (blanks > 0)
+            --blanks;
+        else if (!star)
+            return false;
+    }
+    return !anagram || pool.empty();
 }
 
 } // namespace naive
