@@ -16,7 +16,7 @@ namespace cli {
 int buildCommand(Arguments arguments)
 {
     if (arguments.size() < 2)
-        return fail(std::string(usageText()));
+        return fail("build needs word lists and an output file: build WORDLIST... OUTPUT");
     const std::vector<std::string> wordLists(arguments.begin(), arguments.end() - 1);
     const std::string output = arguments.back();
 

@@ -11,7 +11,7 @@ inline constexpr int BadUsage = 2;
 
 // Prints "lexorin-dict: MESSAGE" as one line on stderr; returns BadUsage.
 int fail(const std::string& message);
-// The usage text, for --help (stdout) and for a call without a command.
+// The usage text that --help prints.
 std::string_view usageText();
 
 } // namespace cli

@@ -4,6 +4,8 @@
 #include "Commands.h"
 #include "Messages.h"
 
+#include <csignal>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -24,10 +26,27 @@ constexpr Command commands[] = {
 
 int main(int argc, char* argv[])
 {
+    // A reader that goes away (`| head`) then shows up as a failed write, which
+    // the output ends quietly, instead of a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+
     const cli::Arguments all(argv, static_cast<std::size_t>(argc));
-    if (all.size() >= 2)
-        for (const Command& command : commands)
-            if (all[1] == command.name)
-                return command.run(all.subspan(2));
-    return cli::fail(std::string(cli::usageText()));
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        const std::string_view argument = all[i];
+        if (argument == "--help") {
+            std::fputs(cli::usageText().data(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (argument == "--version") {
+            std::puts("lexorin-dict " LEXORIN_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    }
+    if (all.size() < 2)
+        return cli::fail("missing command: build or search (see lexorin-dict --help)");
+    for (const Command& command : commands)
+        if (all[1] == command.name)
+            return command.run(all.subspan(2));
+    return cli::fail("unknown command '" + std::string(all[1]) +
+                     "': build or search (see lexorin-dict --help)");
 }
