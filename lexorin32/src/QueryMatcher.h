@@ -45,6 +45,16 @@ public:
     }
 
     MaskFilter maskFilter() const { return m_filter; }
+    const std::optional<WordPattern::Anchor>& anchor() const
+    {
+        static const std::optional<WordPattern::Anchor> none;
+        return m_pattern ? m_pattern->anchor() : none;
+    }
+    // How the words that can match start (any way, without an expression).
+    WordPattern::Start start() const
+    {
+        return m_pattern ? m_pattern->start() : WordPattern::Start{};
+    }
     std::size_t minLength() const { return m_minLength; }
     std::size_t maxLength() const { return m_maxLength; }
     bool operator==(const QueryMatcher&) const = default;

@@ -1,5 +1,6 @@
 #include "WordPattern.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace lexorin32 {
@@ -102,6 +103,15 @@ std::variant<WordPattern, QueryError> WordPattern::parse(std::string_view text)
     }
     p.m_segmentEnd[p.m_segments - 1] = static_cast<std::uint8_t>(p.m_fixed);
 
+    while (p.m_prefixLength < p.m_segmentEnd[0] &&
+           std::has_single_bit(p.m_allowed[p.m_prefixLength])) {
+        p.m_prefix[p.m_prefixLength] =
+            static_cast<char>('A' + std::countr_zero(p.m_allowed[p.m_prefixLength]));
+        ++p.m_prefixLength;
+    }
+
+    p.m_anchor = p.chooseAnchor();
+
     std::uint32_t required = 0, possible = 0;
     for (std::size_t i = 0; i < p.m_fixed; ++i) {
         if (std::has_single_bit(p.m_allowed[i]))
@@ -111,6 +121,42 @@ std::variant<WordPattern, QueryError> WordPattern::parse(std::string_view text)
     const std::uint32_t forbidden = p.m_star ? 0 : AllLetters & ~possible;
     p.m_filter = {required | forbidden, required};
     return p;
+}
+
+std::optional<WordPattern::Anchor> WordPattern::chooseAnchor() const
+{
+    // The window of up to four positions that the fewest letters pass, in the
+    // part anchored at the start (past the letters the start range settles) or
+    // in the part anchored at the end. Worth it only when it rejects most words.
+    std::optional<Anchor> best;
+    double bestShare = 0.25;
+    const auto consider = [&](std::size_t from, std::size_t to, bool fromEnd) {
+        for (std::size_t at = from; at < to; ++at) {
+            const std::size_t count = std::min<std::size_t>(4, to - at);
+            double share = 1;
+            for (std::size_t i = 0; i < count; ++i)
+                share *= std::popcount(m_allowed[at + i]) / 26.0;
+            if (share < bestShare) {
+                bestShare = share;
+                Anchor a;
+                a.fromEnd = fromEnd;
+                a.offset = static_cast<std::uint8_t>(fromEnd ? m_fixed - at : at);
+                a.count = static_cast<std::uint8_t>(count);
+                for (std::size_t i = 0; i < count; ++i)
+                    a.at[i] = static_cast<std::uint8_t>(i);
+                std::sort(a.at.begin(), a.at.begin() + count, [&](std::uint8_t x, std::uint8_t y) {
+                    return std::popcount(m_allowed[at + x]) < std::popcount(m_allowed[at + y]);
+                });
+                for (std::size_t i = 0; i < count; ++i)
+                    a.allowed[i] = m_allowed[at + a.at[i]];
+                best = a;
+            }
+        }
+    };
+    consider(m_prefixLength, m_segmentEnd[0], false);
+    if (m_star)
+        consider(m_segmentEnd[m_segments - 2], m_fixed, true);
+    return best;
 }
 
 } // namespace lexorin32

@@ -17,7 +17,9 @@
 #include "Word.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -53,6 +55,47 @@ public:
         return true;
     }
 
+    // The words that can match start with `fixed` and then a letter from
+    // `first` to `last`; all of them sort into one range of a length group.
+    struct Start
+    {
+        std::string_view fixed;
+        char first = 'A', last = 'Z';
+    };
+    Start start() const
+    {
+        Start s{{m_prefix.data(), m_prefixLength}};
+        if (m_prefixLength < m_segmentEnd[0]) {
+            const std::uint32_t next = m_allowed[m_prefixLength];
+            s.first = static_cast<char>('A' + std::countr_zero(next));
+            s.last = static_cast<char>('A' + 31 - std::countl_zero(next));
+        }
+        return s;
+    }
+
+    // A few neighbouring positions at a fixed distance from the word's start or
+    // end that most words fail: a scan tests these letters before anything else.
+    struct Anchor
+    {
+        bool fromEnd = false;
+        std::uint8_t offset = 0; // of the window, from the start or back from the end
+        std::uint8_t count = 0;
+        // The window's positions, the one fewest letters pass first.
+        std::array<std::uint8_t, 4> at{};
+        std::array<std::uint32_t, 4> allowed{};
+
+        // `window` points at the window's first letter in the word.
+        bool fits(const char* window) const
+        {
+            for (std::size_t i = 0; i < count; ++i)
+                if (((allowed[i] >> letterIndex(window[at[i]])) & 1u) == 0)
+                    return false;
+            return true;
+        }
+        bool operator==(const Anchor&) const = default;
+    };
+    const std::optional<Anchor>& anchor() const { return m_anchor; }
+
     // Words must hold every letter that a position fixes; without a star, they
     // may hold no letter that no position allows.
     MaskFilter maskFilter() const { return m_filter; }
@@ -61,6 +104,8 @@ public:
     bool operator==(const WordPattern&) const = default;
 
 private:
+    std::optional<Anchor> chooseAnchor() const;
+
     // Whether text[0..] fits positions [from, to).
     bool fits(const char* text, std::size_t from, std::size_t to) const
     {
@@ -72,10 +117,13 @@ private:
 
     std::array<std::uint32_t, MaxWordLength> m_allowed{}; // letters allowed at each position
     std::array<std::uint8_t, MaxWordLength + 1> m_segmentEnd{};
+    std::array<char, MaxWordLength> m_prefix{}; // the letters fixed before any choice
+    std::size_t m_prefixLength = 0;
     std::size_t m_segments = 1; // one more than the stars (runs of stars count once)
     std::size_t m_fixed = 0;    // positions outside the stars
     bool m_star = false;
     MaskFilter m_filter;
+    std::optional<Anchor> m_anchor;
 };
 
 } // namespace lexorin32
