@@ -141,7 +141,8 @@ private:
             }
             if (lane.index >= lane.end)
                 return false;
-            if (filter.accepts(loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index}))) {
+            const std::uint32_t mask = loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index});
+            if (filter.accepts(mask) && acceptsMask(mask)) {
                 const std::string_view word = m_image.word(lane.length, lane.index);
                 if (m_matcher.matches(word)) {
                     lane.head = word;
@@ -168,14 +169,22 @@ private:
             if (((first >> letterIndex(window[firstAt])) & 1u) == 0 || !anchor.fits(window))
                 continue;
             const std::string_view word = m_image.word(len, lane.index);
-            if (!filter.accepts(loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index})) ||
-                !m_matcher.matches(word))
+            const std::uint32_t mask = loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index});
+            if (!filter.accepts(mask) || !acceptsMask(mask) || !m_matcher.matches(word))
                 continue;
             lane.head = word;
             lane.headKey = orderKey(word);
             return true;
         }
         return false;
+    }
+
+    // The matcher's own test of a mask, for matchers that have one.
+    bool acceptsMask(std::uint32_t mask) const
+    {
+        if constexpr (requires { m_matcher.acceptsMask(mask); })
+            return m_matcher.acceptsMask(mask);
+        return true;
     }
 
     void push(const Lane& lane)

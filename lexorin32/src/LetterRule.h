@@ -15,6 +15,7 @@
 #include "Word.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <variant>
@@ -60,6 +61,13 @@ public:
     }
 
     MaskFilter maskFilter() const;
+    // A quick necessary condition on the word's letter mask, for what the mask
+    // filter cannot say: no more letters outside the given ones than blanks.
+    bool acceptsMask(std::uint32_t mask) const
+    {
+        return m_kind == Kind::AtLeast ||
+               static_cast<std::size_t>(std::popcount(mask & ~m_mask)) <= m_blanks;
+    }
     std::size_t minLength() const
     {
         return m_kind == Kind::AtMost ? 1 : std::max<std::size_t>(m_letters + m_blanks, 1);

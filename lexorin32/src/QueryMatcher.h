@@ -45,6 +45,10 @@ public:
     }
 
     MaskFilter maskFilter() const { return m_filter; }
+    bool acceptsMask(std::uint32_t mask) const
+    {
+        return !m_letters || m_letters->acceptsMask(mask);
+    }
     const std::optional<WordPattern::Anchor>& anchor() const
     {
         static const std::optional<WordPattern::Anchor> none;

@@ -110,6 +110,9 @@ std::variant<WordPattern, QueryError> WordPattern::parse(std::string_view text)
         ++p.m_prefixLength;
     }
 
+    for (std::size_t i = 0; i < p.m_fixed; ++i)
+        if (p.m_allowed[i] != AllLetters)
+            p.m_constrained[p.m_constrainedCount++] = static_cast<std::uint8_t>(i);
     p.m_anchor = p.chooseAnchor();
 
     std::uint32_t required = 0, possible = 0;
@@ -133,6 +136,10 @@ std::optional<WordPattern::Anchor> WordPattern::chooseAnchor() const
     const auto consider = [&](std::size_t from, std::size_t to, bool fromEnd) {
         for (std::size_t at = from; at < to; ++at) {
             const std::size_t count = std::min<std::size_t>(4, to - at);
+            // One fixed letter alone is better left to the mask prefilter,
+            // which tests four words at a time.
+            if (count == 1 && std::has_single_bit(m_allowed[at]))
+                continue;
             double share = 1;
             for (std::size_t i = 0; i < count; ++i)
                 share *= std::popcount(m_allowed[at + i]) / 26.0;

@@ -35,8 +35,15 @@ public:
         const std::size_t size = word.size();
         if (size < m_fixed || (!m_star && size != m_fixed))
             return false;
-        if (!m_star)
-            return fits(word.data(), 0, m_fixed);
+        if (!m_star) {
+            // Only the positions that rule letters out need a look.
+            for (std::size_t k = 0; k < m_constrainedCount; ++k) {
+                const std::size_t i = m_constrained[k];
+                if (((m_allowed[i] >> letterIndex(word[i])) & 1u) == 0)
+                    return false;
+            }
+            return true;
+        }
         const std::size_t head = m_segmentEnd[0], tail = m_fixed - m_segmentEnd[m_segments - 2];
         if (!fits(word.data(), 0, head) ||
             !fits(word.data() + size - tail, m_segmentEnd[m_segments - 2], m_fixed))
@@ -117,6 +124,8 @@ private:
 
     std::array<std::uint32_t, MaxWordLength> m_allowed{}; // letters allowed at each position
     std::array<std::uint8_t, MaxWordLength + 1> m_segmentEnd{};
+    std::array<std::uint8_t, MaxWordLength> m_constrained{}; // positions not allowing every letter
+    std::size_t m_constrainedCount = 0;
     std::array<char, MaxWordLength> m_prefix{}; // the letters fixed before any choice
     std::size_t m_prefixLength = 0;
     std::size_t m_segments = 1; // one more than the stars (runs of stars count once)
