@@ -1,6 +1,6 @@
 // Anagrams of a phrase in several words: each multiset once, repeated and
 // single words included, and the limits on words, lengths and answers.
-#include "PhraseAnagrams.h"
+#include "PhraseLines.h"
 
 #include <gtest/gtest.h>
 
@@ -64,19 +64,10 @@ TEST_P(PhraseAnagrams, FindEachMultisetOnce)
     query.maxWords = c.maxWords;
     query.minLength = c.minLength;
     query.contain = c.contain;
-    Answers found;
-    const auto outcome =
-        lexorin32::findPhrases(query, words, [&](std::span<const std::string_view> answer) {
-            EXPECT_TRUE(std::is_sorted(answer.begin(), answer.end()));
-            std::string line;
-            for (auto w : answer)
-                line += (line.empty() ? "" : " ") + std::string(w);
-            found.push_back(line);
-            return true;
-        });
-    EXPECT_EQ(outcome, lexorin32::PhraseSearch::Complete);
-    std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, c.expected);
+    const PhraseLines found = phraseLines(query, words);
+    EXPECT_EQ(found.outcome, lexorin32::PhraseSearch::Complete);
+    EXPECT_TRUE(found.wordsAscending);
+    EXPECT_EQ(found.lines, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phrases, PhraseAnagrams, ::testing::ValuesIn(phraseCases),

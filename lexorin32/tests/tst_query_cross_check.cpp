@@ -5,7 +5,7 @@
 #include "NaiveReference.h"
 
 #include "CompiledDictionary.h"
-#include "PhraseAnagrams.h"
+#include "PhraseLines.h"
 #include "QueryMatcher.h"
 
 #include <gtest/gtest.h>
@@ -131,9 +131,17 @@ TEST_F(QueryCrossCheck, CrosswordExpressionsMatchTheirRegularExpressions)
         const std::string expression = expressionFrom(pick());
         const std::regex re(naive::expressionRegex(expression), std::regex::optimize);
         auto pattern = std::get<lexorin32::WordPattern>(lexorin32::WordPattern::parse(expression));
-        ASSERT_EQ(engineSearch(lexorin32::QueryMatcher(pattern, std::nullopt)),
-                  naiveSearch([&](const std::string& w) { return std::regex_match(w, re); }))
+        const Words expected =
+            naiveSearch([&](const std::string& w) { return std::regex_match(w, re); });
+        ASSERT_EQ(engineSearch(lexorin32::QueryMatcher(pattern, std::nullopt)), expected)
             << expression;
+        // The fuzz target's reference agrees, on the words found and a sample.
+        for (const auto& w : expected)
+            ASSERT_TRUE(naive::expressionMatches(expression, w)) << expression << " " << w;
+        for (std::size_t at = i; at < words->size(); at += 97)
+            ASSERT_EQ(naive::expressionMatches(expression, (*words)[at]),
+                      std::regex_match((*words)[at], re))
+                << expression << " " << (*words)[at];
     }
 }
 
@@ -164,35 +172,6 @@ TEST_F(QueryCrossCheck, LetterQueriesCountBlanksStarsPatternsAndLengths)
     }
 }
 
-// Every multiset of 1 to maxWords candidates spelling exactly the phrase, taken
-// in ascending order of index so that each comes once.
-void enumerate(const Words& candidates, std::size_t from, std::array<int, 26>& left,
-               std::size_t letters, std::size_t wordsLeft, Words& taken, Words& answers)
-{
-    if (letters == 0) {
-        std::string line;
-        for (const auto& w : taken)
-            line += (line.empty() ? "" : " ") + w;
-        answers.push_back(line);
-        return;
-    }
-    if (wordsLeft == 0)
-        return;
-    for (std::size_t i = from; i < candidates.size(); ++i) {
-        const std::string& w = candidates[i];
-        bool fits = w.size() <= letters;
-        for (char c : w)
-            fits = --left[static_cast<std::size_t>(c - 'A')] >= 0 && fits;
-        if (fits) {
-            taken.push_back(w);
-            enumerate(candidates, i, left, letters - w.size(), wordsLeft - 1, taken, answers);
-            taken.pop_back();
-        }
-        for (char c : w)
-            ++left[static_cast<std::size_t>(c - 'A')];
-    }
-}
-
 TEST_F(QueryCrossCheck, PhraseAnagramsEqualAPlainEnumeration)
 {
     for (int i = 0; i < Phrases; ++i) {
@@ -215,23 +194,9 @@ TEST_F(QueryCrossCheck, PhraseAnagramsEqualAPlainEnumeration)
             return w.size() >= minLength && naive::inword(phrase, w);
         });
         std::vector<std::string_view> views(candidates.begin(), candidates.end());
-        Words found;
-        lexorin32::findPhrases(query, views, [&](std::span<const std::string_view> answer) {
-            std::string line;
-            for (auto w : answer)
-                line += (line.empty() ? "" : " ") + std::string(w);
-            found.push_back(line);
-            return true;
-        });
-
-        Words expected, taken;
-        std::array<int, 26> left{};
-        for (char c : phrase)
-            ++left[static_cast<std::size_t>(c - 'A')];
-        enumerate(candidates, 0, left, phrase.size(), maxWords, taken, expected);
-        std::sort(found.begin(), found.end());
-        std::sort(expected.begin(), expected.end());
-        ASSERT_EQ(found, expected) << phrase << " up to " << maxWords << " words of " << minLength;
+        ASSERT_EQ(phraseLines(query, views).lines,
+                  naive::phrases(candidates, phrase, maxWords, minLength))
+            << phrase << " up to " << maxWords << " words of " << minLength;
     }
 }
 
