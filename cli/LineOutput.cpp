@@ -11,11 +11,14 @@ namespace {
 constexpr std::size_t BlockSize = 64 * 1024;
 }
 
-bool LineOutput::write(std::string_view text)
+bool LineOutput::writeLine(std::span<const std::string_view> words)
 {
     if (m_closed || m_error)
         return false;
-    m_buffer.append(text);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        m_buffer.append(words[i]);
+        m_buffer.push_back(i + 1 < words.size() ? ' ' : '\n');
+    }
     return m_buffer.size() < BlockSize || flush();
 }
 

@@ -3,6 +3,7 @@
 // and the tool exits 0, since nobody wanted more.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,9 @@ namespace cli {
 class LineOutput
 {
 public:
-    // Appends text; false once the output has ended (closed or failed), when
-    // producing more is pointless.
-    bool write(std::string_view text);
+    // Appends the words separated by spaces, and a line end; false once the
+    // output has ended (closed or failed), when producing more is pointless.
+    bool writeLine(std::span<const std::string_view> words);
     // Writes what is left. Returns the exit status: 0, or 1 after saying on
     // stderr why the output could not be written.
     int finish();

@@ -54,10 +54,7 @@ int searchPhrases(const SearchRequest& request)
     std::size_t left = request.limit.value_or(std::numeric_limits<std::size_t>::max());
     const auto outcome =
         lexorin32::findPhrases(query, words, [&](std::span<const std::string_view> answer) {
-            for (std::size_t i = 0; i < answer.size(); ++i)
-                if (!out.write(answer[i]) || !out.write(i + 1 < answer.size() ? " " : "\n"))
-                    return false;
-            return --left > 0;
+            return out.writeLine(answer) && --left > 0;
         });
     if (outcome == lexorin32::PhraseSearch::TooManyLetters)
         return fail("the phrase '" + request.query + "' has too many letters");

@@ -57,8 +57,9 @@ int searchWords(const SearchRequest& request)
 
     LineOutput out;
     std::get<Dictionaries>(dictionaries)
-        .forEachMatch(std::get<lexorin32::QueryMatcher>(matcher),
-                      [&](std::string_view word) { return out.write(word) && out.write("\n"); });
+        .forEachMatch(std::get<lexorin32::QueryMatcher>(matcher), [&](std::string_view word) {
+            return out.writeLine({&word, 1});
+        });
     return out.finish();
 }
 

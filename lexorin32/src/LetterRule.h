@@ -15,7 +15,6 @@
 #include "Word.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <variant>
@@ -65,8 +64,12 @@ public:
     // filter cannot say: no more letters outside the given ones than blanks.
     bool acceptsMask(std::uint32_t mask) const
     {
-        return m_kind == Kind::AtLeast ||
-               static_cast<std::size_t>(std::popcount(mask & ~m_mask)) <= m_blanks;
+        if (m_kind == Kind::AtLeast)
+            return true;
+        std::uint32_t outside = mask & ~m_mask;
+        for (std::size_t i = 0; i < m_blanks && outside != 0; ++i)
+            outside &= outside - 1; // one blank covers one letter
+        return outside == 0;
     }
     std::size_t minLength() const
     {

@@ -160,13 +160,21 @@ public:
         std::stable_sort(m_rarest.begin(), m_rarest.end(), [&](std::size_t a, std::size_t b) {
             return m_byLetter[a].size() < m_byLetter[b].size();
         });
-        m_taken.assign(start.begin(), start.end());
+        m_taken.clear();
+        for (std::string_view w : start)
+            m_taken.push_back(indexOf(w));
         if (letters == 0)
             return emit();
         return step(left, letters, m_query.maxWords - m_taken.size());
     }
 
 private:
+    std::uint32_t indexOf(std::string_view word) const
+    {
+        return static_cast<std::uint32_t>(std::find(m_words.begin(), m_words.end(), word) -
+                                          m_words.begin());
+    }
+
     bool step(const Packed& left, std::size_t letters, std::size_t wordsLeft)
     {
         if (wordsLeft == 0 || letters < m_query.minLength || letters > wordsLeft * m_longest)
@@ -198,7 +206,7 @@ private:
             if ((a & spares.lane[0]) != spares.lane[0] || (b & spares.lane[1]) != spares.lane[1])
                 continue;
             const std::size_t rest = letters - m_words[w].size();
-            m_taken.push_back(m_words[w]);
+            m_taken.push_back(w);
             go = rest == 0 ? emit() : step(Packed{{a, b}}, rest, wordsLeft - 1);
             m_taken.pop_back();
             if (!go)
@@ -217,16 +225,21 @@ private:
 
     bool take(std::uint32_t w)
     {
-        m_taken.push_back(m_words[w]);
+        m_taken.push_back(w);
         const bool go = emit();
         m_taken.pop_back();
         return go;
     }
 
+    // The candidates are in ascending order, so sorting their indexes sorts
+    // the words.
     bool emit()
     {
-        m_answer = m_taken;
-        std::sort(m_answer.begin(), m_answer.end());
+        m_sorted = m_taken;
+        std::sort(m_sorted.begin(), m_sorted.end());
+        m_answer.clear();
+        for (std::uint32_t w : m_sorted)
+            m_answer.push_back(m_words[w]);
         return m_found(m_answer);
     }
 
@@ -240,7 +253,8 @@ private:
     CountsIndex m_index;
     std::vector<std::uint8_t> m_excluded;
     std::vector<std::uint32_t> m_marked;
-    std::vector<std::string_view> m_taken, m_answer;
+    std::vector<std::uint32_t> m_taken, m_sorted; // indexes of the words taken
+    std::vector<std::string_view> m_answer;
     std::size_t m_longest = 0;
 };
 
