@@ -40,6 +40,12 @@ inwords=(RETAINS CONSTRUCTION COUNTERREVOLUTIONARY)
 
 printf '%-9s %-22s %8s %8s %10s %10s %8s\n' mode query ours peer "ours ms" "peer ms" ratio
 
+# A command line as hyperfine splits it: each word quoted, so that a query's
+# '#', '*' or '[' reaches the program as it is.
+quoted() {
+    printf '%q ' "$@"
+}
+
 # compare MODE QUERY PEER-COMMAND...
 compare() {
     local mode=$1 query=$2
@@ -49,7 +55,7 @@ compare() {
     our_count=$("${ours[@]}" | wc -l)
     peer_count=$(LC_ALL=C "$@" | wc -l)
     LC_ALL=C hyperfine -N --output=pipe --warmup 3 --runs "$runs" --export-csv times.csv \
-        "${ours[*]}" "$*" > /dev/null 2>&1
+        "$(quoted "${ours[@]}")" "$(quoted "$@")" > /dev/null 2>&1
     # Columns: command,mean,stddev,median,user,system,min,max (seconds).
     awk -F, -v mode="$mode" -v query="$query" -v oc="$our_count" -v pc="$peer_count" '
         NR == 2 { o = $4 } NR == 3 { p = $4 }
@@ -88,7 +94,8 @@ for q in "${phrases[@]}"; do
     ac=$("${peer_an[@]}" | wc -l)
     wc=$("${peer_wp[@]}" | wc -l)
     LC_ALL=C hyperfine -N --output=pipe --warmup 1 --runs "$phrase_runs" --export-csv times.csv \
-        "${ours[*]}" "${peer_an[*]}" "${peer_wp[*]}" > /dev/null 2>&1
+        "$(quoted "${ours[@]}")" "$(quoted "${peer_an[@]}")" "$(quoted "${peer_wp[@]}")" \
+        > /dev/null 2>&1
     awk -F, -v q="$q" -v oc="$oc" -v ac="$ac" -v wc="$wc" '
         NR == 2 { o = $4 } NR == 3 { a = $4 } NR == 4 { w = $4 }
         END { best = a < w ? a : w
