@@ -72,8 +72,10 @@ protected:
 
     // An expression that a dictionary word matches (most of the time): its
     // letters kept, widened to wildcards, classes and sets, or swallowed by stars.
-    std::string expressionFrom(const std::string& word)
+    std::string expressionFrom(std::string word)
     {
+        if (chance(0.2)) // now and then one that no word may match
+            word[below(word.size())] = letter();
         static const std::string vowels = "AEIOU";
         std::string e;
         for (std::size_t i = 0; i < word.size(); ++i) {
@@ -98,8 +100,6 @@ protected:
                 i += below(3); // the star also covers the next letters
             }
         }
-        if (chance(0.2)) // now and then one that no word may match
-            e[below(e.size())] = letter();
         return e;
     }
 
