@@ -46,7 +46,7 @@ echo
 for q in "${crosswords[@]}"; do
     commands=()
     for v in "${variants[@]}"; do
-        commands+=("./$v search crosswords $q --user none")
+        commands+=("./$v search crosswords $q --main Main.Dic --user none")
     done
     LC_ALL=C hyperfine -N --output=pipe --warmup 10 --runs "$runs" --export-csv times.csv \
         "${commands[@]}" "grep -x ${q//\?/.} words.txt" >/dev/null 2>&1

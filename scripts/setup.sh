@@ -18,8 +18,10 @@ packages=(
     qt6-gtk-platformtheme at-spi2-core dbus-daemon python3-pyatspi
     # validating the desktop integration and packaging
     desktop-file-utils appstream dpkg-dev file lintian
+    # checking that the manual pages render without warnings
+    man-db groff-base
     # peers the benchmarks compare against
-    an hyperfine
+    an wordplay hyperfine
 )
 
 missing=()

@@ -1,7 +1,9 @@
 // The lexorin-dict tool as a script sees it: output, messages, exit status.
 #include "TempDirTest.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -15,11 +17,11 @@ struct ToolRun
 class LexorinDictTool : public TempDirTest
 {
 protected:
-    ToolRun runTool(const std::string& arguments)
+    // Runs a shell command in the test's folder: its stdout, exit status and
+    // what it left in stderr.txt.
+    ToolRun runShell(const std::string& command)
     {
         ToolRun r;
-        const std::string command =
-            std::string("'") + LEXORIN_DICT_TOOL + "' " + arguments + " 2>stderr.txt";
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) {
             ADD_FAILURE() << "cannot run " << command;
@@ -33,6 +35,21 @@ protected:
         r.err = readFile("stderr.txt");
         return r;
     }
+
+    // The tool with a HOME of its own in the test's folder and no XDG_DATA_HOME,
+    // unless `environment` (arguments of env) says otherwise.
+    ToolRun runTool(const std::string& arguments, const std::string& environment = FreshHome)
+    {
+        return runShell(toolCommand(arguments, environment) + " 2>stderr.txt");
+    }
+
+    static std::string toolCommand(const std::string& arguments,
+                                   const std::string& environment = FreshHome)
+    {
+        return "env " + environment + " '" + LEXORIN_DICT_TOOL + "' " + arguments;
+    }
+
+    static constexpr const char* FreshHome = "HOME=\"$PWD/home\" XDG_DATA_HOME=";
 
     void expectRefused(const std::string& arguments, const std::string& mentioned)
     {
@@ -49,6 +66,9 @@ protected:
         ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
         writeFile("User.dic", "AMONG\nTINSEL\nNAT\n");
     }
+
+    // Both dictionaries named, as the tool finds no installed one here.
+    static constexpr const char* Both = " --main Main.Dic --user User.dic";
 };
 
 } // namespace
@@ -73,25 +93,29 @@ TEST_F(LexorinDictTool, BuildMergesListsAndCountsEveryLineOfEach)
                      "uk.txt: 0 lines skipped: empty\n"
                      "uk.txt: 1 lines skipped: one letter other than A, I or O\n"
                      "7 words written to Main.Dic\n");
-    EXPECT_EQ(runTool(R"(search inwords 'ABCEILLOOPPRUXZ' --user none)").out,
+    EXPECT_EQ(runTool(R"(search inwords 'ABCEILLOOPPRUXZ' --main Main.Dic)").out,
               "A\nAPPLE\nCOLOR\nCOLOUR\nI\nO\nZEBRA\n");
 }
 
 TEST_F(LexorinDictTool, SearchMergesBothDictionariesAscendingAndOnce)
 {
     buildDictionaries();
-    EXPECT_EQ(runTool(R"(search crosswords 'A?O??')").out, "ALOHA\nAMONG\n");
-    EXPECT_EQ(runTool("search anagrams listen").out, "ENLIST\nLISTEN\nSILENT\nTINSEL\n");
-    EXPECT_EQ(runTool("search inwords TANX").out, "ANT\nNAT\nTAN\n");
-    EXPECT_EQ(runTool("search anagrams TNA --user missing.dic").out, "ANT\nTAN\n");
+    EXPECT_EQ(runTool(std::string(R"(search crosswords 'A?O??')") + Both).out, "ALOHA\nAMONG\n");
+    EXPECT_EQ(runTool(std::string("search anagrams listen") + Both).out,
+              "ENLIST\nLISTEN\nSILENT\nTINSEL\n");
+    EXPECT_EQ(runTool(std::string("search inwords TANX") + Both).out, "ANT\nNAT\nTAN\n");
+    EXPECT_EQ(runTool("search anagrams TNA --main Main.Dic --user missing.dic").out, "ANT\nTAN\n");
     writeFile("Other.dic", "MANGOS\n");
-    EXPECT_EQ(runTool("search inwords SOGNAM --user Other.dic").out, "AMONG\nMANGO\nMANGOS\n");
+    EXPECT_EQ(runTool("search inwords SOGNAM --main=Main.Dic --user=Other.dic").out,
+              "AMONG\nMANGO\nMANGOS\n");
+    // Options may also come first.
+    EXPECT_EQ(runTool("search --main Main.Dic crosswords '?A?'").out, "TAN\n");
 }
 
 TEST_F(LexorinDictTool, NoMatchIsSuccessWithoutOutput)
 {
     buildDictionaries();
-    const ToolRun r = runTool(R"(search crosswords 'Q????')");
+    const ToolRun r = runTool(std::string(R"(search crosswords 'Q????')") + Both);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "");
@@ -100,23 +124,171 @@ TEST_F(LexorinDictTool, NoMatchIsSuccessWithoutOutput)
 TEST_F(LexorinDictTool, BadArgumentsAndUnreadableFilesAreReportedInOneLine)
 {
     buildDictionaries();
-    expectRefused("", "usage");
-    expectRefused("build words.txt", "usage");
-    expectRefused("search crosswords", "usage");
-    expectRefused("search spirals ABC", "spirals");
-    expectRefused(R"(search crosswords 'A1O??')", R"(A1O??)");
-    expectRefused("search anagrams 'LIST?N'", "LIST?N");
-    expectRefused("search inwords " + std::string(33, 'A'), "inwords");
-    expectRefused("search inwords ''", "inwords");
-    expectRefused("search inwords TAN --main", "usage");
-    expectRefused("search inwords TAN --colour red", "usage");
-    expectRefused("search inwords TAN --main missing.Dic", "missing.Dic");
-    expectRefused("search inwords TAN --main words.txt", "words.txt");
-    expectRefused("build missing.txt Out.Dic", "missing.txt");
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "missing command"},
+        {"spell ABC", "unknown command 'spell'"},
+        {"build words.txt", "build needs word lists and an output file"},
+        {"search", "needs a mode"},
+        {"search crosswords", "search crosswords needs a query"},
+        {"search spirals ABC", "unknown search mode 'spirals'"},
+        {"search crosswords A?O?? extra", "unexpected argument 'extra'"},
+        {R"(search crosswords 'A1O??')", R"('A1O??' at position 2: '1')"},
+        {R"(search crosswords 'Q[^U')", "'Q[^U' at position 2: the set is not closed"},
+        {R"(search crosswords 'Q[]*')", "position 2: the set is empty"},
+        {"search anagrams 'LI-TEN'", "'LI-TEN' at position 3: '-'"},
+        {"search inwords 'TAN*'", "position 4: '*'"},
+        {"search inwords " + std::string(33, 'A'), "position 33"},
+        {"search inwords ''", "inwords query '' at position 1"},
+        {"search inwords TAN --pattern 'T[A'", "--pattern 'T[A' at position 2"},
+        {"search crosswords 'T*' --pattern 'T*'", "--pattern is for anagrams and inwords only"},
+        {"search anagrams TAN --limit 3", "--limit is for phrases only"},
+        {"search inwords TAN --min-length 0", "--min-length takes a number from 1 to 32, not '0'"},
+        {"search inwords TAN --max-length 33", "--max-length takes a number from 1 to 32"},
+        {"search inwords TAN --max-length 3x", "not '3x'"},
+        {"search phrases TAN --max-words many", "--max-words takes a number"},
+        {"search phrases TAN --limit 0", "--limit takes a number from 1 up"},
+        {"search phrases TAN --contain T-N", "--contain takes a word"},
+        {"search phrases '1 2 3'", "holds no letter"},
+        {"search inwords TAN --main", "--main needs a value"},
+        {"search inwords TAN --colour red", "unknown option '--colour'"},
+        {"search inwords TAN --main missing.Dic", "cannot load main dictionary missing.Dic"},
+        {"search inwords TAN --main words.txt", "words.txt"},
+        {"build missing.txt Out.Dic", "missing.txt"},
+        {"build junk.txt Out.Dic", "junk.txt"},
+        {"build words.txt missing.txt Out.Dic", "missing.txt"},
+        {"build words.txt junk.txt Out.Dic", "junk.txt"},
+        {"build words.txt no/such/dir/Out.Dic", "no/such/dir/Out.Dic"},
+    };
     writeFile("junk.txt", "123\n\n");
-    expectRefused("build junk.txt Out.Dic", "junk.txt");
-    expectRefused("build words.txt missing.txt Out.Dic", "missing.txt");
-    expectRefused("build words.txt junk.txt Out.Dic", "junk.txt");
-    expectRefused("build words.txt no/such/dir/Out.Dic", "no/such/dir/Out.Dic");
+    for (const auto& [arguments, mentioned] : refused)
+        expectRefused(arguments, mentioned);
     EXPECT_FALSE(std::filesystem::exists("Out.Dic"));
 }
+
+TEST_F(LexorinDictTool, HelpAndVersionGoToStandardOutput)
+{
+    for (const std::string arguments : {"--help", "search --help", "search anagrams x --help"}) {
+        const ToolRun r = runTool(arguments);
+        EXPECT_EQ(r.status, 0) << arguments;
+        EXPECT_EQ(r.out.rfind("Usage: lexorin-dict search", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("--pattern EXPR"), std::string::npos) << r.out;
+        EXPECT_EQ(r.err, "") << arguments;
+    }
+    const ToolRun v = runTool("--version");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "lexorin-dict 1.0\n");
+    EXPECT_EQ(v.err, "");
+}
+
+struct QueryCase
+{
+    std::string arguments, expected;
+};
+
+TEST_F(LexorinDictTool, QueryLanguageAndOptions)
+{
+    writeFile("words.txt", "color\ncolour\ncolder\nkindness\nness\nqat\nquit\naeon\nbowlers\n"
+                           "elbowed\nwobbled\nboweled\nretain\nretains\nstainer\nrain\nrat\n"
+                           "tea\neat\nate\ntan\nnat\nant\nants\n");
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    writeFile("User.dic", "COLR\n");
+    const QueryCase cases[] = {
+        {"crosswords 'COL*R'", "COLDER\nCOLOR\nCOLOUR\nCOLR\n"},
+        {"crosswords col.?r", "COLDER\nCOLOUR\n"},
+        {"crosswords '*NESS'", "KINDNESS\nNESS\n"},
+        {"crosswords 'Q[^U]*'", "QAT\n"},
+        {"crosswords 'Q[!A]*'", "QUIT\n"},
+        {"crosswords '@@@#'", "AEON\n"},
+        {"crosswords '[a-c]*'",
+         "AEON\nANT\nANTS\nATE\nBOWELED\nBOWLERS\nCOLDER\nCOLOR\nCOLOUR\nCOLR\n"},
+        {"crosswords '*' --min-length 7 --max-length 7", "BOWELED\nBOWLERS\nELBOWED\nRETAINS\n"
+                                                         "STAINER\nWOBBLED\n"},
+        {R"(anagrams 'ELBOW??')", "BOWELED\nBOWLERS\nELBOWED\nWOBBLED\n"},
+        {R"(anagrams 'ELBOW??' --pattern '?O*')", "BOWELED\nBOWLERS\nWOBBLED\n"},
+        {"anagrams 'tea'", "ATE\nEAT\nTEA\n"},
+        {"anagrams 'RAT*'", "RAT\nRETAIN\nRETAINS\nSTAINER\n"},
+        {"anagrams 'RA*?'", "RAIN\nRAT\nRETAIN\nRETAINS\nSTAINER\n"},
+        {"inwords RETAINS --min-length 6", "RETAIN\nRETAINS\nSTAINER\n"},
+        {"inwords 'TAN?' --max-length 3", "ANT\nATE\nEAT\nNAT\nQAT\nRAT\nTAN\nTEA\n"},
+        {"inwords TANS --pattern '*S'", "ANTS\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("search " + c.arguments + Both);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+}
+
+TEST_F(LexorinDictTool, PhrasesPrintEachSetOfWordsOnce)
+{
+    writeFile("words.txt", "ant\nnat\ntan\ntantan\nat\nta\nzoo\nants\n");
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    writeFile("User.dic", "STAN\n");
+    const auto sortedLines = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    using Lines = std::vector<std::string>;
+    const std::pair<std::string, Lines> cases[] = {
+        {"'tan, tan!'",
+         {"ANT ANT", "ANT NAT", "ANT TAN", "NAT NAT", "NAT TAN", "TAN TAN", "TANTAN"}},
+        {"tan tan --max-words 1", {"TANTAN"}},
+        {"tantan --contain nat", {"ANT NAT", "NAT NAT", "NAT TAN"}},
+        {"stan --min-length 4", {"ANTS", "STAN"}},
+        {"TAAT --min-length 2", {"AT AT", "AT TA", "TA TA"}},
+        {"TANTAN --max-length 3",
+         {"ANT ANT", "ANT NAT", "ANT TAN", "NAT NAT", "NAT TAN", "TAN TAN"}},
+        {"ZOOZ", {}},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const ToolRun r = runTool("search phrases " + arguments + Both);
+        EXPECT_EQ(r.status, 0) << arguments << ": " << r.err;
+        EXPECT_EQ(sortedLines(r.out), expected) << arguments;
+    }
+    const ToolRun limited = runTool(std::string("search phrases TANTAN --limit 2") + Both);
+    EXPECT_EQ(sortedLines(limited.out).size(), 2u) << limited.out;
+}
+
+TEST_F(LexorinDictTool, UserDictionaryComesFromWhereTheProgramKeepsIt)
+{
+    writeFile("words.txt", "ant\n");
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    std::filesystem::create_directories("home/.local/share/lexorin");
+    writeFile("home/.local/share/lexorin/User.dic", "TAN\n");
+    std::filesystem::create_directories("data/lexorin");
+    writeFile("data/lexorin/User.dic", "NAT\n");
+    const std::string query = "search anagrams ant --main Main.Dic";
+    const std::string home = "HOME=\"$PWD/home\" ";
+    EXPECT_EQ(runTool(query).out, "ANT\nTAN\n");
+    EXPECT_EQ(runTool(query, home + "XDG_DATA_HOME=\"$PWD/data\"").out, "ANT\nNAT\n");
+    // A relative XDG_DATA_HOME is no valid setting: the default holds.
+    EXPECT_EQ(runTool(query, home + "XDG_DATA_HOME=data").out, "ANT\nTAN\n");
+    EXPECT_EQ(runTool(query, "-u HOME -u XDG_DATA_HOME").out, "ANT\n");
+    // No installed main dictionary beside a tool in a build folder: the message
+    // says where it was looked for.
+    const ToolRun r = runTool("search anagrams ant");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("share/lexorin/Main.Dic"), std::string::npos) << r.err;
+}
+
+#ifdef LEXORIN_REAL_MAIN_DIC
+TEST_F(LexorinDictTool, ClosedPipeEndsQuietlyAndAFullDiskDoesNot)
+{
+    // The tool's own status, not that of the pipe's last command.
+    const std::string all =
+        std::string("search crosswords '*' --main '") + LEXORIN_REAL_MAIN_DIC + "'";
+    const ToolRun piped =
+        runShell("{ " + toolCommand(all) + " 2>stderr.txt; echo $? >status.txt; } | head -n 2");
+    EXPECT_EQ(piped.out, "A\nAA\n");
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(readFile("status.txt"), "0\n");
+
+    const ToolRun full = runTool(all + " >/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
+}
+#endif

@@ -2,7 +2,9 @@
 // Each length group the matcher allows is scanned on its own (mask prefilter,
 // then the exact rule), and the groups' next words are merged through a small
 // heap, so that a whole enumeration costs one look at each candidate plus a
-// logarithm of the number of groups per word found.
+// logarithm of the number of groups per word found. A matcher that knows how
+// its words start (start()) has each group's scan narrowed to the range of
+// words that start so, found by binary search.
 #pragma once
 
 #include "LittleEndian.h"
@@ -29,6 +31,11 @@ public:
             if (count == 0)
                 continue;
             Lane lane{len, firstAfter(len, after), count, image.masks(len), {}, 0};
+            if constexpr (requires { matcher.start(); }) {
+                const auto [from, to] = startRange(len, matcher.start());
+                lane.index = std::max(lane.index, from);
+                lane.end = to;
+            }
             if (advance(lane))
                 push(lane);
         }
@@ -93,10 +100,36 @@ private:
         return lo;
     }
 
+    // The words of the group that start with s.fixed, then a letter from s.first
+    // to s.last: one range, since the group is sorted.
+    template <typename Start>
+    std::pair<std::uint32_t, std::uint32_t> startRange(std::size_t len, const Start& s) const
+    {
+        const std::size_t k = s.fixed.size();
+        const auto firstWhere = [&](auto past) {
+            std::uint32_t lo = 0, hi = m_image.group(len).count;
+            while (lo < hi) {
+                const std::uint32_t mid = lo + (hi - lo) / 2;
+                const std::string_view w = m_image.word(len, mid);
+                const int order = w.compare(0, k, s.fixed);
+                if (order > 0 || (order == 0 && past(w)))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            return lo;
+        };
+        return {firstWhere([&](std::string_view w) { return w.size() == k || w[k] >= s.first; }),
+                firstWhere([&](std::string_view w) { return w.size() > k && w[k] > s.last; })};
+    }
+
     // Moves the lane onto its next selected word; false when it has none left.
     bool advance(Lane& lane) const
     {
         const MaskFilter filter = m_matcher.maskFilter();
+        if constexpr (requires { m_matcher.anchor(); })
+            if (const auto& anchor = m_matcher.anchor())
+                return advanceAnchored(lane, *anchor, filter);
         for (;;) {
             // Skip four words at a time while the prefilter rejects them all.
             while (lane.index + 4 <= lane.end) {
@@ -108,7 +141,8 @@ private:
             }
             if (lane.index >= lane.end)
                 return false;
-            if (filter.accepts(loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index}))) {
+            const std::uint32_t mask = loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index});
+            if (filter.accepts(mask) && acceptsMask(mask)) {
                 const std::string_view word = m_image.word(lane.length, lane.index);
                 if (m_matcher.matches(word)) {
                     lane.head = word;
@@ -118,6 +152,39 @@ private:
             }
             ++lane.index;
         }
+    }
+
+    // The same, testing the anchor's letters first: one pass over the text,
+    // rejecting most words on a byte or two.
+    template <typename Anchor>
+    bool advanceAnchored(Lane& lane, const Anchor& anchor, const MaskFilter& filter) const
+    {
+        const std::size_t len = lane.length;
+        const char* windows =
+            m_image.word(len, 0).data() + (anchor.fromEnd ? len - anchor.offset : anchor.offset);
+        const std::uint32_t first = anchor.allowed[0];
+        const std::size_t firstAt = anchor.at[0];
+        for (; lane.index < lane.end; ++lane.index) {
+            const char* window = windows + std::size_t{lane.index} * len;
+            if (((first >> letterIndex(window[firstAt])) & 1u) == 0 || !anchor.fits(window))
+                continue;
+            const std::string_view word = m_image.word(len, lane.index);
+            const std::uint32_t mask = loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index});
+            if (!filter.accepts(mask) || !acceptsMask(mask) || !m_matcher.matches(word))
+                continue;
+            lane.head = word;
+            lane.headKey = orderKey(word);
+            return true;
+        }
+        return false;
+    }
+
+    // The matcher's own test of a mask, for matchers that have one.
+    bool acceptsMask(std::uint32_t mask) const
+    {
+        if constexpr (requires { m_matcher.acceptsMask(mask); })
+            return m_matcher.acceptsMask(mask);
+        return true;
     }
 
     void push(const Lane& lane)

@@ -14,6 +14,8 @@ struct MaskFilter
     std::uint32_t select = 0;
     std::uint32_t expected = 0;
 
+    bool operator==(const MaskFilter&) const = default;
+
     bool accepts(std::uint32_t mask) const { return (mask & select) == expected; }
 
     // Whether either of two masks packed in the halves of x passes. Masks use

@@ -12,12 +12,14 @@
 #include "AnagramsMatcher.h"
 #include "CrosswordsMatcher.h"
 #include "InwordsMatcher.h"
+#include "QueryMatcher.h"
 
 #include <variant>
 
 namespace lexorin32 {
 
-using Matcher = std::variant<AllWordsMatcher, CrosswordsMatcher, AnagramsMatcher, InwordsMatcher>;
+using Matcher =
+    std::variant<AllWordsMatcher, CrosswordsMatcher, AnagramsMatcher, InwordsMatcher, QueryMatcher>;
 
 inline std::size_t minLength(const Matcher& m)
 {

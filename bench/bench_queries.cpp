@@ -1,0 +1,115 @@
+// The command line's queries in-process on the real compiled main dictionary:
+// each plain query of the window's modes next to the same query through the
+// command line's matcher (the extended language must cost no more), then
+// expressions, letters with blanks and stars, and phrase anagrams, each a
+// whole enumeration (for phrases: collecting the candidates included).
+//
+//   lexorin32_query_bench [--benchmark_...] [Main.Dic]
+#include "CompiledDictionary.h"
+#include "Matchers.h"
+#include "PhraseAnagrams.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string mainDic = LEXORIN_REAL_MAIN_DIC;
+
+const lexorin32::CompiledDictionary& dictionary()
+{
+    static const auto* loaded = [] {
+        auto image = lexorin32::MainDicImage::read(mainDic);
+        if (!image)
+            throw std::runtime_error("cannot load " + mainDic);
+        return new lexorin32::CompiledDictionary(std::move(*image));
+    }();
+    return *loaded;
+}
+
+void enumerate(benchmark::State& state, const lexorin32::Matcher& matcher)
+{
+    std::size_t words = 0;
+    for (auto _ : state) {
+        words = 0;
+        const auto cursor = dictionary().find(matcher, {});
+        while (cursor->next())
+            ++words;
+    }
+    state.counters["words"] = static_cast<double>(words);
+}
+
+lexorin32::QueryMatcher expression(const std::string& text)
+{
+    return {std::get<lexorin32::WordPattern>(lexorin32::WordPattern::parse(text)), std::nullopt};
+}
+
+lexorin32::QueryMatcher letters(bool anagrams, const std::string& text)
+{
+    auto rule = anagrams ? lexorin32::LetterRule::parseAnagrams(text)
+                         : lexorin32::LetterRule::parseInwords(text);
+    return {std::nullopt, std::get<lexorin32::LetterRule>(rule)};
+}
+
+void phrases(benchmark::State& state, const std::string& phrase)
+{
+    lexorin32::PhraseQuery query;
+    lexorin32::LetterRule::Counts counts{};
+    for (char c : phrase) {
+        ++query.letters[static_cast<std::size_t>(c - 'A')];
+        ++counts[static_cast<std::size_t>(c - 'A')];
+    }
+    const lexorin32::QueryMatcher spelled(std::nullopt, lexorin32::LetterRule::atMost(counts), 3);
+    std::size_t answers = 0;
+    for (auto _ : state) {
+        std::vector<std::string_view> candidates;
+        const auto cursor = dictionary().find(spelled, {});
+        while (auto w = cursor->next())
+            candidates.push_back(*w);
+        answers = 0;
+        lexorin32::findPhrases(query, candidates, [&](auto) { return ++answers, true; });
+    }
+    state.counters["answers"] = static_cast<double>(answers);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (argc > 1)
+        mainDic = argv[1];
+    const auto add = [](const std::string& name, const lexorin32::Matcher& m) {
+        benchmark::RegisterBenchmark(name.c_str(), enumerate, m)->Unit(benchmark::kMicrosecond);
+    };
+    // Plain queries, by the window's matchers and by the command line's.
+    for (const char* q : {"A?O??", "Q???", "??????????X??", "?????????????????S"}) {
+        add(std::string("Plain/Crosswords/") + q, *lexorin32::CrosswordsMatcher::fromPattern(q));
+        add(std::string("Query/Crosswords/") + q, expression(q));
+    }
+    for (const char* q : {"LISTEN", "AEINRST"}) {
+        add(std::string("Plain/Anagrams/") + q, *lexorin32::AnagramsMatcher::fromLetters(q));
+        add(std::string("Query/Anagrams/") + q, letters(true, q));
+    }
+    for (const char* q : {"RETAINS", "COUNTERREVOLUTIONARY"}) {
+        add(std::string("Plain/Inwords/") + q, *lexorin32::InwordsMatcher::fromLetters(q));
+        add(std::string("Query/Inwords/") + q, letters(false, q));
+    }
+    // The new forms: a leading star, sets, classes, a long run of stars.
+    for (const char* q : {"COL*R", "*NESS", "Q[^U]*", "@@@#", "[AEIOU][^AEIOU][A-F]*[RST]",
+                          "#@#@#@#@", "*A*E*I*O*U*", "*Q*Z*", "[!AEIOU]*ING"})
+        add(std::string("Expression/") + q, expression(q));
+    for (const char* q : {"ELBOW??", "RETAIN?", "QU*", "E*??"})
+        add(std::string("Anagrams/") + q, letters(true, q));
+    for (const char* q : {"RETAINS??", "CONSTRUCTION?"})
+        add(std::string("Inwords/") + q, letters(false, q));
+    for (const char* p : {"ASTRONOMERS", "CONVERSATION", "THECOUNTRYSIDE", "ELECTIONRESULTS"})
+        benchmark::RegisterBenchmark((std::string("Phrases/") + p).c_str(), phrases, std::string(p))
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,16 @@
+// The commands of lexorin-dict, one file each. main.cpp picks one by its name
+// and hands it the arguments that follow the name.
+#pragma once
+
+#include <span>
+
+namespace cli {
+
+using Arguments = std::span<char* const>;
+
+// build WORDLIST OUTPUT
+int buildCommand(Arguments arguments);
+// search MODE QUERY [OPTION...]
+int searchCommand(Arguments arguments);
+
+} // namespace cli

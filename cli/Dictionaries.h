@@ -1,0 +1,58 @@
+// The main and the user dictionary of one search, loaded from the files the
+// options name or from the default places (DefaultFiles.h).
+#pragma once
+
+#include "SearchRequest.h"
+
+#include "CompiledDictionary.h"
+#include "UserDictionary.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace cli {
+
+class Dictionaries
+{
+public:
+    // The dictionaries, or the reason why the main dictionary cannot be read. A
+    // user dictionary that does not exist is none.
+    static std::variant<Dictionaries, std::string> load(const SearchRequest& request);
+
+    // Calls each(word) for every word of either dictionary the matcher selects,
+    // ascending, a word of both once; stops as soon as each returns false.
+    template <typename Each> void forEachMatch(const lexorin32::Matcher& matcher, Each each) const
+    {
+        const auto mainWords = m_main->find(matcher, {});
+        if (!m_user) {
+            while (const auto w = mainWords->next())
+                if (!each(*w))
+                    return;
+            return;
+        }
+        const auto userWords = m_user->find(matcher, {});
+        auto a = mainWords->next(), b = userWords->next();
+        while (a || b) {
+            std::string_view w;
+            if (!b || (a && *a < *b)) {
+                w = *a;
+                a = mainWords->next();
+            } else {
+                if (a && *a == *b)
+                    a = mainWords->next();
+                w = *b;
+                b = userWords->next();
+            }
+            if (!each(w))
+                return;
+        }
+    }
+
+private:
+    std::unique_ptr<lexorin32::CompiledDictionary> m_main;
+    std::optional<lexorin32::UserDictionary> m_user;
+};
+
+} // namespace cli

@@ -1,0 +1,166 @@
+#include "SearchRequest.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+using Mode = SearchRequest::Mode;
+
+struct ModeName
+{
+    std::string_view name;
+    Mode mode;
+};
+
+constexpr ModeName modes[] = {{"crosswords", Mode::Crosswords},
+                              {"anagrams", Mode::Anagrams},
+                              {"inwords", Mode::Inwords},
+                              {"phrases", Mode::Phrases}};
+
+constexpr unsigned bit(Mode m)
+{
+    return 1u << static_cast<unsigned>(m);
+}
+constexpr unsigned AllModes =
+    bit(Mode::Crosswords) | bit(Mode::Anagrams) | bit(Mode::Inwords) | bit(Mode::Phrases);
+
+struct Option
+{
+    std::string_view name;
+    unsigned modes;
+    std::string_view modesText; // for the message when a mode lacks it
+};
+
+constexpr Option options[] = {
+    {"--main", AllModes, ""},
+    {"--user", AllModes, ""},
+    {"--min-length", AllModes, ""},
+    {"--max-length", AllModes, ""},
+    {"--pattern", bit(Mode::Anagrams) | bit(Mode::Inwords), "anagrams and inwords"},
+    {"--max-words", bit(Mode::Phrases), "phrases"},
+    {"--contain", bit(Mode::Phrases), "phrases"},
+    {"--limit", bit(Mode::Phrases), "phrases"},
+};
+
+std::optional<std::size_t> number(std::string_view text, std::size_t least, std::size_t most)
+{
+    std::size_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size() || n < least || n > most)
+        return std::nullopt;
+    return n;
+}
+
+// Stores one option's value; the reason when the value is refused.
+std::optional<std::string> apply(SearchRequest& r, std::string_view name, const std::string& value)
+{
+    const auto length = [&](std::size_t& into, std::size_t most) -> std::optional<std::string> {
+        const auto n = number(value, 1, most);
+        if (!n)
+            return std::string(name) + " takes a number from 1 to " + std::to_string(most) +
+                   ", not '" + value + "'";
+        into = *n;
+        return std::nullopt;
+    };
+    if (name == "--main")
+        r.mainFile = value;
+    else if (name == "--user")
+        r.userFile = value;
+    else if (name == "--min-length")
+        return length(r.minLength, 32);
+    else if (name == "--max-length")
+        return length(r.maxLength, 32);
+    else if (name == "--max-words")
+        return length(r.maxWords, 32);
+    else if (name == "--limit") {
+        r.limit = number(value, 1, std::numeric_limits<std::size_t>::max());
+        if (!r.limit)
+            return "--limit takes a number from 1 up, not '" + value + "'";
+    } else if (name == "--pattern")
+        r.pattern = value;
+    else if (name == "--contain") {
+        r.contain = value;
+        for (char& c : r.contain) {
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+            if (c < 'A' || c > 'Z')
+                return "--contain takes a word of letters A-Z, not '" + value + "'";
+        }
+        if (r.contain.empty() || r.contain.size() > 32)
+            return "--contain takes a word of 1 to 32 letters, not '" + value + "'";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
+{
+    SearchRequest r;
+    std::vector<std::string> positional;
+    // Options first, wherever they stand; the mode decides later which it takes.
+    std::vector<std::pair<const Option*, std::string>> given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument.size() < 2 || argument.substr(0, 2) != "--") {
+            positional.emplace_back(argument);
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const Option* option = nullptr;
+        for (const Option& o : options)
+            if (o.name == name)
+                option = &o;
+        if (!option)
+            return "unknown option '" + std::string(name) + "' (see lexorin-dict --help)";
+        if (equals != std::string_view::npos)
+            given.emplace_back(option, std::string(argument.substr(equals + 1)));
+        else if (i + 1 < arguments.size())
+            given.emplace_back(option, std::string(arguments[++i]));
+        else
+            return std::string(name) + " needs a value";
+    }
+
+    if (positional.empty())
+        return std::string("search needs a mode: crosswords, anagrams, inwords or phrases");
+    r.modeName = positional.front();
+    const ModeName* mode = nullptr;
+    for (const ModeName& m : modes)
+        if (m.name == r.modeName)
+            mode = &m;
+    if (!mode)
+        return "unknown search mode '" + r.modeName +
+               "' (crosswords, anagrams, inwords or phrases)";
+    r.mode = mode->mode;
+    if (r.mode == Mode::Phrases)
+        r.minLength = 3;
+
+    if (positional.size() < 2)
+        return "search " + r.modeName + " needs a query";
+    if (r.mode == Mode::Phrases) {
+        for (std::size_t i = 1; i < positional.size(); ++i)
+            r.query += (i > 1 ? " " : "") + positional[i];
+    } else if (positional.size() > 2) {
+        return "unexpected argument '" + positional[2] + "' after the query";
+    } else {
+        r.query = positional[1];
+    }
+
+    for (const auto& [option, value] : given) {
+        if ((option->modes & bit(r.mode)) == 0)
+            return std::string(option->name) + " is for " + std::string(option->modesText) +
+                   " only";
+        if (auto refused = apply(r, option->name, value))
+            return *refused;
+    }
+    return r;
+}
+
+} // namespace cli

@@ -1,0 +1,52 @@
+// lexorin-dict: searches the dictionaries from scripts and terminals, and
+// compiles word lists into main dictionaries. Each command lives in a file of
+// its own (Commands.h); this file only picks one by its name.
+#include "Commands.h"
+#include "Messages.h"
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Command
+{
+    std::string_view name;
+    int (*run)(cli::Arguments);
+};
+
+constexpr Command commands[] = {
+    {"build", cli::buildCommand},
+    {"search", cli::searchCommand},
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A reader that goes away (`| head`) then shows up as a failed write, which
+    // the output ends quietly, instead of a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const cli::Arguments all(argv, static_cast<std::size_t>(argc));
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        const std::string_view argument = all[i];
+        if (argument == "--help") {
+            std::fputs(cli::usageText().data(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (argument == "--version") {
+            std::puts("lexorin-dict " LEXORIN_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    }
+    if (all.size() < 2)
+        return cli::fail("missing command: build or search (see lexorin-dict --help)");
+    for (const Command& command : commands)
+        if (all[1] == command.name)
+            return command.run(all.subspan(2));
+    return cli::fail("unknown command '" + std::string(all[1]) +
+                     "': build or search (see lexorin-dict --help)");
+}

@@ -1,0 +1,320 @@
+#include "PhraseAnagrams.h"
+
+#include "Word.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace lexorin32 {
+
+namespace {
+
+struct Packed
+{
+    std::uint64_t lane[2] = {0, 0};
+    bool operator==(const Packed&) const = default;
+};
+
+// Where each letter's count lives: a field just wide enough for the phrase's
+// count of it, topped by a spare bit. Fields never straddle two machine words.
+class LetterPacking
+{
+public:
+    bool layOut(const std::array<std::size_t, AlphabetSize>& phrase)
+    {
+        std::size_t lane = 0, used = 0;
+        for (std::size_t i = 0; i < AlphabetSize; ++i) {
+            if (phrase[i] == 0)
+                continue;
+            const std::size_t width = std::bit_width(phrase[i]) + 1;
+            if (used + width > 64) {
+                if (++lane == 2)
+                    return false;
+                used = 0;
+            }
+            m_lane[i] = static_cast<std::uint8_t>(lane);
+            m_shift[i] = static_cast<std::uint8_t>(used);
+            m_spares.lane[lane] |= std::uint64_t{1} << (used + width - 1);
+            used += width;
+        }
+        return true;
+    }
+
+    // The counts as fields (letters the phrase lacks must not occur, and no count
+    // may exceed the phrase's).
+    template <typename Counts> Packed pack(const Counts& counts) const
+    {
+        Packed p;
+        for (std::size_t i = 0; i < AlphabetSize; ++i)
+            if (counts[i] != 0)
+                p.lane[m_lane[i]] += std::uint64_t{counts[i]} << m_shift[i];
+        return p;
+    }
+
+    const Packed& spares() const { return m_spares; }
+
+    // Whether letter i is left in counts that carry the spare bits.
+    bool has(const Packed& left, std::size_t i, std::size_t phraseCount) const
+    {
+        const std::uint64_t field = left.lane[m_lane[i]] >> m_shift[i];
+        return (field & ((std::uint64_t{1} << std::bit_width(phraseCount)) - 1)) != 0;
+    }
+
+private:
+    std::array<std::uint8_t, AlphabetSize> m_lane{}, m_shift{};
+    Packed m_spares;
+};
+
+// Candidates grouped by their letter counts, for the last word of an answer.
+class CountsIndex
+{
+public:
+    void build(const std::vector<Packed>& counts)
+    {
+        std::size_t capacity = 16;
+        while (capacity < 2 * counts.size())
+            capacity *= 2;
+        m_mask = capacity - 1;
+        m_slots.assign(capacity, Slot{});
+        std::vector<std::uint32_t> sizes;
+        // First pass: one slot per distinct counts, and how many words each has.
+        std::vector<std::uint32_t> slotOf(counts.size());
+        for (std::size_t w = 0; w < counts.size(); ++w) {
+            const std::size_t s = find(counts[w]);
+            if (!m_slots[s].used) {
+                m_slots[s] = {counts[w], 0, 0, true};
+            }
+            ++m_slots[s].end;
+            slotOf[w] = static_cast<std::uint32_t>(s);
+        }
+        std::uint32_t next = 0;
+        for (Slot& slot : m_slots)
+            if (slot.used) {
+                slot.begin = next;
+                next += slot.end;
+                slot.end = slot.begin;
+            }
+        m_words.resize(counts.size());
+        for (std::size_t w = 0; w < counts.size(); ++w)
+            m_words[m_slots[slotOf[w]].end++] = static_cast<std::uint32_t>(w);
+    }
+
+    // The candidates with exactly these counts.
+    std::span<const std::uint32_t> words(const Packed& counts) const
+    {
+        const Slot& slot = m_slots[find(counts)];
+        if (!slot.used)
+            return {};
+        return {m_words.data() + slot.begin, slot.end - slot.begin};
+    }
+
+private:
+    struct Slot
+    {
+        Packed key;
+        std::uint32_t begin = 0, end = 0;
+        bool used = false;
+    };
+
+    std::size_t find(const Packed& key) const
+    {
+        std::uint64_t h = key.lane[0] * 0x9E3779B97F4A7C15ull ^ key.lane[1] * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        for (std::size_t s = h & m_mask;; s = (s + 1) & m_mask)
+            if (!m_slots[s].used || m_slots[s].key == key)
+                return s;
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<std::uint32_t> m_words;
+    std::size_t m_mask = 0;
+};
+
+class Search
+{
+public:
+    Search(const PhraseQuery& query, const LetterPacking& packing, const PhraseFound& found)
+        : m_query(query), m_packing(packing), m_found(found)
+    {}
+
+    void addCandidate(std::string_view word, const Packed& counts, std::uint32_t mask)
+    {
+        const auto index = static_cast<std::uint32_t>(m_words.size());
+        m_words.push_back(word);
+        m_counts.push_back(counts);
+        for (std::uint32_t m = mask; m != 0; m &= m - 1)
+            m_byLetter[static_cast<std::size_t>(std::countr_zero(m))].push_back(index);
+        m_longest = std::max(m_longest, word.size());
+    }
+
+    // Runs from `left` (counts with spare bits) with `start` already taken.
+    bool run(const Packed& left, std::size_t letters, std::span<const std::string_view> start)
+    {
+        m_index.build(m_counts);
+        m_excluded.assign(m_words.size(), 0);
+        for (std::size_t i = 0; i < AlphabetSize; ++i)
+            if (m_query.letters[i] != 0)
+                m_rarest.push_back(i);
+        std::stable_sort(m_rarest.begin(), m_rarest.end(), [&](std::size_t a, std::size_t b) {
+            return m_byLetter[a].size() < m_byLetter[b].size();
+        });
+        m_taken.clear();
+        for (std::string_view w : start)
+            m_taken.push_back(indexOf(w));
+        if (letters == 0)
+            return emit();
+        return step(left, letters, m_query.maxWords - m_taken.size());
+    }
+
+private:
+    std::uint32_t indexOf(std::string_view word) const
+    {
+        return static_cast<std::uint32_t>(std::find(m_words.begin(), m_words.end(), word) -
+                                          m_words.begin());
+    }
+
+    bool step(const Packed& left, std::size_t letters, std::size_t wordsLeft)
+    {
+        if (wordsLeft == 0 || letters < m_query.minLength || letters > wordsLeft * m_longest)
+            return true;
+        if (wordsLeft == 1) {
+            Packed exact = left;
+            for (int l = 0; l < 2; ++l)
+                exact.lane[l] -= m_packing.spares().lane[l];
+            for (std::uint32_t w : m_index.words(exact))
+                if (!m_excluded[w] && !take(w))
+                    return false;
+            return true;
+        }
+        std::size_t rarest = 0;
+        for (std::size_t i : m_rarest)
+            if (m_packing.has(left, i, m_query.letters[i])) {
+                rarest = i;
+                break;
+            }
+        const std::vector<std::uint32_t>& holders = m_byLetter[rarest];
+        const Packed& spares = m_packing.spares();
+        bool go = true;
+        std::size_t marked = 0;
+        for (std::uint32_t w : holders) {
+            if (m_excluded[w])
+                continue;
+            const Packed& c = m_counts[w];
+            const std::uint64_t a = left.lane[0] - c.lane[0], b = left.lane[1] - c.lane[1];
+            if ((a & spares.lane[0]) != spares.lane[0] || (b & spares.lane[1]) != spares.lane[1])
+                continue;
+            const std::size_t rest = letters - m_words[w].size();
+            m_taken.push_back(w);
+            go = rest == 0 ? emit() : step(Packed{{a, b}}, rest, wordsLeft - 1);
+            m_taken.pop_back();
+            if (!go)
+                break;
+            // Below the next holders, this one is no longer on offer.
+            m_excluded[w] = 1;
+            m_marked.push_back(w);
+            ++marked;
+        }
+        for (; marked > 0; --marked) {
+            m_excluded[m_marked.back()] = 0;
+            m_marked.pop_back();
+        }
+        return go;
+    }
+
+    bool take(std::uint32_t w)
+    {
+        m_taken.push_back(w);
+        const bool go = emit();
+        m_taken.pop_back();
+        return go;
+    }
+
+    // The candidates are in ascending order, so sorting their indexes sorts
+    // the words.
+    bool emit()
+    {
+        m_sorted = m_taken;
+        std::sort(m_sorted.begin(), m_sorted.end());
+        m_answer.clear();
+        for (std::uint32_t w : m_sorted)
+            m_answer.push_back(m_words[w]);
+        return m_found(m_answer);
+    }
+
+    const PhraseQuery& m_query;
+    const LetterPacking& m_packing;
+    const PhraseFound& m_found;
+    std::vector<std::string_view> m_words;
+    std::vector<Packed> m_counts;
+    std::array<std::vector<std::uint32_t>, AlphabetSize> m_byLetter;
+    std::vector<std::size_t> m_rarest; // the phrase's letters, fewest holders first
+    CountsIndex m_index;
+    std::vector<std::uint8_t> m_excluded;
+    std::vector<std::uint32_t> m_marked;
+    std::vector<std::uint32_t> m_taken, m_sorted; // indexes of the words taken
+    std::vector<std::string_view> m_answer;
+    std::size_t m_longest = 0;
+};
+
+// The word's letter counts when it can be spelled from the phrase's letters.
+bool countLetters(std::string_view word, const std::array<std::size_t, AlphabetSize>& phrase,
+                  std::array<std::size_t, AlphabetSize>& counts, std::uint32_t& mask)
+{
+    counts.fill(0);
+    mask = 0;
+    for (char c : word) {
+        if (!isCapital(c))
+            return false;
+        const auto i = static_cast<std::size_t>(letterIndex(c));
+        if (++counts[i] > phrase[i])
+            return false;
+        mask |= 1u << i;
+    }
+    return true;
+}
+
+} // namespace
+
+PhraseSearch findPhrases(const PhraseQuery& query, std::span<const std::string_view> words,
+                         const PhraseFound& found)
+{
+    LetterPacking packing;
+    if (!packing.layOut(query.letters))
+        return PhraseSearch::TooManyLetters;
+    std::size_t letters = 0;
+    for (std::size_t n : query.letters)
+        letters += n;
+
+    Search search(query, packing, found);
+    std::array<std::size_t, AlphabetSize> counts{};
+    std::uint32_t mask = 0;
+    bool containIsWord = false;
+    for (std::string_view w : words) {
+        if (w.size() < query.minLength || w.size() > query.maxLength ||
+            !countLetters(w, query.letters, counts, mask))
+            continue;
+        search.addCandidate(w, packing.pack(counts), mask);
+        containIsWord = containIsWord || w == query.contain;
+    }
+
+    Packed left = packing.pack(query.letters);
+    for (int l = 0; l < 2; ++l)
+        left.lane[l] += packing.spares().lane[l];
+    std::vector<std::string_view> start;
+    if (!query.contain.empty()) {
+        // The answers holding it are it plus the answers for the letters left.
+        if (!containIsWord || query.maxWords == 0)
+            return PhraseSearch::Complete;
+        countLetters(query.contain, query.letters, counts, mask);
+        const Packed c = packing.pack(counts);
+        for (int l = 0; l < 2; ++l)
+            left.lane[l] -= c.lane[l];
+        letters -= query.contain.size();
+        start.push_back(query.contain);
+    }
+    return search.run(left, letters, start) ? PhraseSearch::Complete : PhraseSearch::Stopped;
+}
+
+} // namespace lexorin32
