@@ -43,10 +43,15 @@ std::vector<std::string> detach(std::string_view stem, std::string_view kept,
 std::vector<std::string> baseForms(std::string_view word, PartOfSpeech pos,
                                    const MorphologyLookups& lookups)
 {
+    // A word on the exception list has only the bases given there; one whose
+    // first base is the word itself ("gps gps") has none at all.
     std::vector<std::string> bases = lookups.exceptions(word);
-    bases.erase(std::remove(bases.begin(), bases.end(), word), bases.end());
-    if (!bases.empty())
+    if (!bases.empty()) {
+        if (bases.front() == word)
+            return {};
+        bases.erase(std::remove(bases.begin(), bases.end(), word), bases.end());
         return bases;
+    }
 
     switch (pos) {
     case PartOfSpeech::Noun:

@@ -1,7 +1,8 @@
 // WordNet's morphology: the base forms under which an inflected word is listed
 // (GEESE under goose, LISTENED under listen). First the exception list of the
-// part of speech (an irregular form and its bases, as in "geese goose"); when
-// the word is not on it, the first detachment rule of that part of speech whose
+// part of speech (an irregular form and its bases, as in "geese goose"; a form
+// whose first base is itself, as in "gps gps", has none); only when the word
+// is not on it, the first detachment rule of that part of speech whose
 // result WordNet lists (nouns: -s, -ses, -xes, -zes, -ches, -shes, -men, -ies;
 // verbs: -s, -ies, -es, -ed, -ing; adjectives: -er, -est). Adverbs have only
 // their exception list. A noun ending in -ful is inflected before the -ful

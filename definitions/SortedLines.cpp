@@ -76,12 +76,14 @@ std::string readLine(ByteSource& source, std::uint64_t offset)
     return line;
 }
 
-std::optional<std::string> findSortedLine(ByteSource& source, std::string_view key)
+std::vector<std::string> findSortedLines(ByteSource& source, std::string_view key, std::size_t most)
 {
+    std::vector<std::string> lines;
     if (key.empty() || key.size() > MaxKeyLength)
-        return std::nullopt;
-    // Invariant: the wanted line, if any, starts in [low, high), and low starts
-    // a line.
+        return lines;
+    // The first line whose first field is `key`: it starts at `first` or in
+    // [low, high), and every line starting before low sorts before it.
+    std::optional<std::uint64_t> first;
     std::uint64_t low = 0, high = source.size();
     while (low < high) {
         const std::uint64_t middle = low + (high - low) / 2;
@@ -92,16 +94,34 @@ std::optional<std::string> findSortedLine(ByteSource& source, std::string_view k
         }
         const Key probe = keyAt(source, start);
         const int order = std::string_view(probe.text).compare(key);
-        if (order == 0)
-            return readLine(source, start);
-        if (order < 0)
+        if (order < 0) {
             // The next line; a line too long to end in the part read is passed
             // over by a fresh search for its end.
             low = probe.nextLine > start ? probe.nextLine : lineStartFrom(source, start + 1);
-        else
+        } else {
+            if (order == 0)
+                first = start;
             high = middle;
+        }
     }
-    return std::nullopt;
+    // Lines of one key stand together.
+    for (std::uint64_t at = first.value_or(source.size());
+         at < source.size() && lines.size() < most;) {
+        const Key probe = keyAt(source, at);
+        if (probe.text != key)
+            break;
+        lines.push_back(readLine(source, at));
+        at = lineStartFrom(source, at + 1);
+    }
+    return lines;
+}
+
+std::optional<std::string> findSortedLine(ByteSource& source, std::string_view key)
+{
+    auto lines = findSortedLines(source, key, 1);
+    if (lines.empty())
+        return std::nullopt;
+    return std::move(lines.front());
 }
 
 } // namespace definitions

@@ -5,8 +5,9 @@
 // begins. The licence lines at the top of the index files start with a blank,
 // so they sort first and never match a word.
 //
-// Unsorted or broken files give wrong answers or none, never a hang: each probe
-// of the binary search narrows the byte range.
+// A key may stand on several lines, one after the other (the exception lists
+// have a few such). Unsorted or broken files give wrong answers or none, never
+// a hang: each probe of the binary search narrows the byte range.
 #pragma once
 
 #include "ByteSource.h"
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace definitions {
 
@@ -25,7 +27,10 @@ inline constexpr std::size_t MaxKeyLength = 200;
 // Reads the line starting at `offset`, without its '\n' (and a '\r' before it).
 std::string readLine(ByteSource& source, std::uint64_t offset);
 
-// The line whose first field is `key`, or none.
+// The lines whose first field is `key`, in file order, at most `most` of them.
+std::vector<std::string> findSortedLines(ByteSource& source, std::string_view key,
+                                         std::size_t most);
+// The first line whose first field is `key`, or none.
 std::optional<std::string> findSortedLine(ByteSource& source, std::string_view key);
 
 } // namespace definitions

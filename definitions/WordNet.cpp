@@ -15,6 +15,9 @@ struct WordNet::Files
 
 namespace {
 
+// More than any form of WordNet's exception lists has.
+constexpr std::size_t MaxExceptionLines = 8;
+
 // WordNet's form of a word: lower case, '_' for blanks; empty when it cannot be
 // a lemma (too long, or with a control character).
 std::string lemmaOf(std::string_view word)
@@ -90,19 +93,17 @@ std::vector<std::string> WordNet::exceptions(PartOfSpeech pos, std::string_view 
     std::vector<std::string> bases;
     if (!f.exceptions)
         return bases;
-    // "geese goose": the inflected form, then its bases.
-    const auto line = findSortedLine(*f.exceptions, word);
-    if (!line)
-        return bases;
-    std::string_view rest(*line);
-    bool first = true;
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find(' '), rest.size());
-        if (end > 0 && !first)
-            bases.emplace_back(rest.substr(0, end));
-        if (end > 0)
-            first = false;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
+    // "geese goose": the inflected form, then its bases; a form may have lines
+    // of its own for other bases.
+    for (const std::string& line : findSortedLines(*f.exceptions, word, MaxExceptionLines)) {
+        std::string_view rest(line);
+        rest.remove_prefix(std::min(word.size(), rest.size()));
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find(' '), rest.size());
+            if (end > 0)
+                bases.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
     }
     return bases;
 }

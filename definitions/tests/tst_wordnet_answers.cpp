@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"GEESE", {"noun goose 3"}}, Answer{"RAN", {"verb run 41"}},
         Answer{"WOMEN", {"noun woman 4"}},
         Answer{"axes", {"noun ax 1", "noun axis 6", "verb axe 2"}},
+        // On the exception list as its own first base: no rule applies (not gp,
+        // not verb fee); a form on two lines has the bases of both.
+        Answer{"GPS", {"noun gps 1"}},
+        Answer{"FEED", {"noun feed 1", "verb feed 11"}},
+        Answer{"OFFER", {"noun offer 3", "verb offer 13", "adjective off 5"}},
+        // wn finds only one of the lines "aurar eyir" and "aurar eyrir", and no
+        // eyir; both lines are read here.
+        Answer{"AURAR", {"noun eyrir 1"}},
         // The word itself before its base forms.
         Answer{"COLOURS", {"noun colours 2", "noun colour 8", "verb colour 6"}},
         Answer{"GLASSES", {"noun glasses 1", "noun glass 7", "verb glass 5"}},
