@@ -23,7 +23,7 @@ packages=(
     # checking that the manual pages render without warnings
     man-db groff-base
     # peers the benchmarks compare against
-    an wordplay hyperfine
+    an wordplay hyperfine wordnet-dev
 )
 
 missing=()
