@@ -333,4 +333,5 @@ TEST_F(LexorinDictTool, DefineWithoutWordNetSaysSo)
 {
     expectRefused("define GEESE --wordnet missing", "not installed");
     expectRefused("define", "define WORD...");
+    expectRefused("define GEESE --wordnet", "define WORD...");
 }
