@@ -173,7 +173,10 @@ TEST(WordNetFiles, InstalledWhenAnIndexFileCanBeRead)
     Files dataOnly = goodFiles();
     dataOnly.erase("index.noun");
     EXPECT_FALSE(WordNet(openerOf(dataOnly)).installed());
-    EXPECT_FALSE(WordNet("/nonexistent/wordnet").installed());
+    WordNet missing("/nonexistent/wordnet");
+    EXPECT_FALSE(missing.installed());
+    // Without the files every word is unknown, which the window shows as no tooltip.
+    EXPECT_TRUE(missing.meanings("goose").empty());
 }
 
 TEST(WordNetFiles, OpensTheFilesAtTheFirstLookupOnly)
