@@ -1,22 +1,13 @@
 #!/usr/bin/env bash
 # The meanings of the entries as a screen reader meets them, read through the
-# AT-SPI tree of the running program (inside a D-Bus session of its own, with
-# the accessibility bus started), from the installed WordNet, with a user
-# dictionary of AMONG and GEESE: nothing is described before an entry is
-# reached; moving to GEESE with the keyboard makes its meanings the item's
-# description; AMONG, which WordNet does not know, has none.
+# AT-SPI tree of the running program (accessibility_bus.sh), from the installed
+# WordNet, with a user dictionary of AMONG and GEESE: nothing is described
+# before an entry is reached; moving to GEESE with the keyboard makes its
+# meanings the item's description; AMONG, which WordNet does not know, has none.
 # Usage (on an X server): test_entry_meanings.sh PROGRAM MAIN-DIC
 program=$1 main_dic=$2
 here=$(dirname "$0")
-if [ -z "${LEXORIN_IN_BUS:-}" ]; then
-    exec env LEXORIN_IN_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-source "$here/program_in_folder.sh"
-# In a process group of its own, so that its bus daemon ends with it.
-setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=("-$!")
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-sleep 0.5
+source "$here/accessibility_bus.sh"
 
 # description_of PID WORD: the description of the list item WORD, its lines
 # joined by '|' (the tree prints them as lines of their own).
