@@ -54,7 +54,10 @@ AboutBox::AboutBox(QWidget* parent)
                        "Copyright 2000-2011 by Kevin Atkinson and others, and the\n"
                        "UK Advanced Cryptics Dictionary,\n"
                        "Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.\n"
-                       "Used under their licences: see Main.Dic.copyright and the help."));
+                       "Used under their licences: see Main.Dic.copyright and the help.\n\n"
+                       "Meanings of words from WordNet 3.0,\n"
+                       "Copyright 2006 by Princeton University, used under its licence:\n"
+                       "see the help."));
     text->setObjectName(QStringLiteral("About_Text"));
     text->setTextFormat(Qt::PlainText);
 

@@ -7,6 +7,7 @@ class Dialogs;
 class HelpViewer;
 class PrinterDialog;
 class PrinterSurface;
+class WordMeanings;
 
 struct MainServices
 {
@@ -15,4 +16,6 @@ struct MainServices
     HelpViewer* help = nullptr;
     PrinterDialog* printerDialog = nullptr;
     PrinterSurface* printerSurface = nullptr;
+    // The lists show no meanings without it.
+    WordMeanings* meanings = nullptr;
 };

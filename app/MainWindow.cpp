@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "CaptionFrame.h"
 #include "ClipboardExport.h"
+#include "EntryMeanings.h"
 #include "FramePictures.h"
 #include "HelpViewer.h"
 #include "ModeSelection.h"
@@ -161,6 +162,10 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     new WordsFoundList(controls, *services.dialogs, this);
     new ClipboardExport(controls, this);
     new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
+    if (services.meanings) {
+        new EntryMeanings(controls.Words_Found_List, *services.meanings);
+        new EntryMeanings(controls.UD_Words_List, *services.meanings);
+    }
 
     // Printing, where the program has a printer (tests without one leave it out)
     if (services.printerDialog && services.printerSurface) {

@@ -10,6 +10,7 @@
 #include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
+#include "WordNetMeanings.h"
 
 #include <QApplication>
 
@@ -31,6 +32,9 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);
     MainServices services{&engine, &dialogs, &help};
+    // Opens nothing until the first entry is hovered.
+    WordNetMeanings meanings;
+    services.meanings = &meanings;
     // The printer dialog sets the printer up, the jobs use it.
     LazyPrinter printer;
     QtPrinterDialog printerDialog(printer);

@@ -6,6 +6,8 @@
 //   lexorin32_bench [--benchmark_...] [Main.Dic]
 #include <lexorin32/Engine.h>
 
+#include "ResidentMemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -51,16 +53,6 @@ void Load(benchmark::State& state)
     ::stat(mainDic.c_str(), &st);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * st.st_size);
     state.counters["words"] = engine.countWords(0);
-}
-
-// Resident memory of the process, in bytes.
-long residentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6)) * 1024;
-    return 0;
 }
 
 void ResidentMemory(benchmark::State& state)

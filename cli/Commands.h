@@ -12,5 +12,7 @@ using Arguments = std::span<char* const>;
 int buildCommand(Arguments arguments);
 // search MODE QUERY [OPTION...]
 int searchCommand(Arguments arguments);
+// define WORD... [--wordnet DIR]
+int defineCommand(Arguments arguments);
 
 } // namespace cli

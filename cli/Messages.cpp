@@ -15,6 +15,7 @@ std::string_view usageText()
     return R"(Usage: lexorin-dict search crosswords|anagrams|inwords QUERY [OPTION...]
        lexorin-dict search phrases LETTERS [OPTION...]
        lexorin-dict build WORDLIST... OUTPUT
+       lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict --help | --version
 
 Searches the main and the user dictionary; prints the words found, one a line,
@@ -41,8 +42,11 @@ Options:
   --limit N         phrases: stop after N answers
 
 build compiles word lists into one main dictionary.
+define prints the meanings of words from WordNet (--wordnet DIR: its files,
+default /usr/share/wordnet): each part of speech and every sense.
 Exit status: 0 success (also when nothing is found), 1 output error,
 2 bad arguments, a malformed query or an unreadable file.
+define: 0 when a word was found, 1 when none was, 2 without WordNet.
 )";
 }
 

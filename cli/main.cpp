@@ -1,6 +1,6 @@
-// lexorin-dict: searches the dictionaries from scripts and terminals, and
-// compiles word lists into main dictionaries. Each command lives in a file of
-// its own (Commands.h); this file only picks one by its name.
+// lexorin-dict: searches the dictionaries from scripts and terminals, compiles
+// word lists into main dictionaries, and gives the meanings of words. Each command lives in a file
+// of its own (Commands.h); this file only picks one by its name.
 #include "Commands.h"
 #include "Messages.h"
 
@@ -20,6 +20,7 @@ struct Command
 constexpr Command commands[] = {
     {"build", cli::buildCommand},
     {"search", cli::searchCommand},
+    {"define", cli::defineCommand},
 };
 
 } // namespace
@@ -43,10 +44,10 @@ int main(int argc, char* argv[])
         }
     }
     if (all.size() < 2)
-        return cli::fail("missing command: build or search (see lexorin-dict --help)");
+        return cli::fail("missing command: build, search or define (see lexorin-dict --help)");
     for (const Command& command : commands)
         if (all[1] == command.name)
             return command.run(all.subspan(2));
     return cli::fail("unknown command '" + std::string(all[1]) +
-                     "': build or search (see lexorin-dict --help)");
+                     "': build, search or define (see lexorin-dict --help)");
 }

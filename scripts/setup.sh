@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev fonts-dejavu-core
     # the main dictionary's source word lists, American and British
     wamerican-huge wbritish-huge
+    # the meanings of words (WordNet's database), optional when the program runs
+    wordnet-base
     # engine tests, fuzzing and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev clang
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
@@ -21,7 +23,7 @@ packages=(
     # checking that the manual pages render without warnings
     man-db groff-base
     # peers the benchmarks compare against
-    an wordplay hyperfine
+    an wordplay hyperfine wordnet-dev
 )
 
 missing=()

@@ -454,9 +454,9 @@ void TestMainWindowRules::aboutBoxIsModalCentredWithOkayFocused()
         // The word lists' licence asks for their notices to be shown.
         auto* credits = box->findChild<QLabel*>(QStringLiteral("About_Text"));
         QVERIFY(credits);
-        for (const char* credit :
-             {"wamerican-huge", "wbritish-huge", "Kevin Atkinson",
-              "Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved."})
+        for (const char* credit : {"wamerican-huge", "wbritish-huge", "Kevin Atkinson",
+                                   "Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.",
+                                   "WordNet 3.0,\nCopyright 2006 by Princeton University"})
             QVERIFY2(credits->text().contains(QLatin1String(credit)), credit);
         auto* okay = box->findChild<QPushButton*>(QStringLiteral("Okay"));
         QVERIFY(okay);

@@ -208,6 +208,8 @@ void TestPlatform::helpOpensAtTopic()
                        "spelling (wamerican-huge and wbritish-huge)")));
     QVERIFY(browser->toPlainText().contains(
         QStringLiteral("Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.")));
+    QVERIFY(browser->toPlainText().contains(
+        QStringLiteral("WordNet 3.0 Copyright 2006 by Princeton University")));
     // Shown as a page, not as its HTML source.
     QVERIFY(!browser->toPlainText().contains(QStringLiteral("<h2>")));
     // The topic's anchor exists in the file, so the view is at that topic.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -292,3 +293,45 @@ TEST_F(LexorinDictTool, ClosedPipeEndsQuietlyAndAFullDiskDoesNot)
     EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
 }
 #endif
+
+TEST_F(LexorinDictTool, DefineGivesEachFoundWordAndReportsTheOthers)
+{
+    struct Case
+    {
+        const char* arguments;
+        int status;
+        // The first line of each word's block on stdout, in order.
+        std::vector<std::string> headings;
+        std::vector<std::string> notFound;
+    };
+    const Case cases[] = {
+        {"define GEESE", 0, {"GEESE"}, {}},
+        {"define among", 1, {}, {"among"}},
+        {"define among XQZV", 1, {}, {"among", "XQZV"}},
+        {"define among listened 'ice cream' XQZV", 0, {"listened", "ice cream"}, {"among", "XQZV"}},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = runTool(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments;
+        std::vector<std::string> headings;
+        std::istringstream out(r.out);
+        for (std::string line; std::getline(out, line);)
+            if (!line.empty() && line[0] != ' ')
+                headings.push_back(line);
+        EXPECT_EQ(headings, c.headings) << c.arguments;
+        std::string notFound;
+        for (const std::string& word : c.notFound)
+            notFound += "lexorin-dict: no definition of '" + word + "'\n";
+        EXPECT_EQ(r.err, notFound) << c.arguments;
+    }
+    // Blocks are set apart by one empty line.
+    EXPECT_NE(runTool("define ice cream").out.find("\n\ncream\n  noun cream\n    1. cream, pick: "),
+              std::string::npos);
+}
+
+TEST_F(LexorinDictTool, DefineWithoutWordNetSaysSo)
+{
+    expectRefused("define GEESE --wordnet missing", "not installed");
+    expectRefused("define", "define WORD...");
+    expectRefused("define GEESE --wordnet", "define WORD...");
+}

@@ -83,7 +83,7 @@ for p in "${packages[@]}"; do
         fail "$p: copyright is not machine-readable"
     grep -qx 'Files: \*' "$file" || fail "$p: copyright lacks the program's own paragraph"
 done
-awk '/^License: SCOWL$/ { on = 1; next } on && /^[^ ]/ { on = 0 } on' \
+awk '/^License: SCOWL$/ { on = 1; next } on && !/^ / { on = 0 } on' \
     "$work/unpacked/usr/share/doc/lexorin/copyright" | sed -e 's/^ //' -e 's/^\.$//' \
     >"$work/notice.txt"
 diff -u <(sed 's/[[:space:]]*$//' "$work/unpacked/usr/share/lexorin/Main.Dic.copyright") \
@@ -105,4 +105,9 @@ done
 root=$work/unpacked/usr
 start_program
 stop_program
+
+# The meanings of words: WordNet is recommended, and its notice travels along.
+grep -q 'wordnet-base' <<<"$(dpkg-deb -f "${debs[0]}" Recommends)" || fail "wordnet-base not recommended"
+grep -q 'WordNet 3.0 Copyright 2006 by Princeton University' \
+    "$work/unpacked/usr/share/doc/lexorin/copyright" || fail "WordNet's notice missing"
 echo "debian package test passed"

@@ -13,15 +13,7 @@
 # Usage (on an X server): test_desktops.sh PROGRAM MAIN-DIC
 program=$1 main_dic=$2
 here=$(dirname "$0")
-if [ -z "${LEXORIN_IN_BUS:-}" ]; then
-    exec env LEXORIN_IN_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-source "$here/program_in_folder.sh"
-# In a process group of its own, so that its bus daemon ends with it.
-setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=("-$!")
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-sleep 0.5
+source "$here/accessibility_bus.sh"
 
 tree() {
     /usr/bin/python3 "$here/accessible_tree.py" "$1"

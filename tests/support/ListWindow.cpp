@@ -49,7 +49,9 @@ ListWindow::ListWindow(DictEngine& otherEngine)
 
 void ListWindow::open(DictEngine& engineToUse)
 {
-    window = std::make_unique<MainWindow>(MainServices{&engineToUse, &dialogs, &help});
+    MainServices services{&engineToUse, &dialogs, &help};
+    services.meanings = &meanings;
+    window = std::make_unique<MainWindow>(services);
     dialogs.setStatusLine(form().Status_Bar);
     if (!window->open())
         qFatal("start-up failed");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FakeEngine.h"
+#include "FakeMeanings.h"
 #include "MainWindow.h"
 #include "RecordingHelpViewer.h"
 #include "ScriptedDialogs.h"
@@ -30,6 +31,8 @@ public:
 
     FakeEngine engine;
     ScriptedDialogs dialogs;
+    // Knows no word until a test gives it some.
+    FakeMeanings meanings;
     MainForm& form() { return window->form(); }
 
     QListWidget* list(const char* name);

@@ -1,0 +1,142 @@
+#include "WordNet.h"
+
+#include "FileSource.h"
+#include "Morphology.h"
+#include "SortedLines.h"
+
+#include <algorithm>
+
+namespace definitions {
+
+struct WordNet::Files
+{
+    std::unique_ptr<ByteSource> index, data, exceptions;
+};
+
+namespace {
+
+// More than any form of WordNet's exception lists has.
+constexpr std::size_t MaxExceptionLines = 8;
+
+// WordNet's form of a word: lower case, '_' for blanks; empty when it cannot be
+// a lemma (too long, or with a control character).
+std::string lemmaOf(std::string_view word)
+{
+    if (word.empty() || word.size() > MaxKeyLength)
+        return {};
+    std::string lemma(word);
+    for (char& c : lemma) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return {};
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        else if (c == ' ')
+            c = '_';
+    }
+    return lemma;
+}
+
+std::string shownLemma(std::string lemma)
+{
+    std::replace(lemma.begin(), lemma.end(), '_', ' ');
+    return lemma;
+}
+
+} // namespace
+
+WordNet::WordNet(std::string directory)
+    : WordNet([directory = std::move(directory)](const std::string& name) {
+          return std::unique_ptr<ByteSource>(FileSource::open(directory + "/" + name));
+      })
+{}
+
+WordNet::WordNet(FileOpener opener) : open(std::move(opener)) {}
+
+WordNet::~WordNet() = default;
+
+WordNet::Files& WordNet::files(PartOfSpeech pos)
+{
+    auto& slot = opened[static_cast<std::size_t>(pos)];
+    if (!slot) {
+        slot = std::make_unique<Files>();
+        const std::string suffix(fileSuffix(pos));
+        slot->index = open("index." + suffix);
+        slot->data = open("data." + suffix);
+        slot->exceptions = open(suffix + ".exc");
+    }
+    return *slot;
+}
+
+bool WordNet::installed()
+{
+    return std::any_of(AllPartsOfSpeech.begin(), AllPartsOfSpeech.end(),
+                       [this](PartOfSpeech pos) { return files(pos).index != nullptr; });
+}
+
+std::optional<IndexRecord> WordNet::indexRecord(PartOfSpeech pos, std::string_view lemma)
+{
+    Files& f = files(pos);
+    if (!f.index)
+        return std::nullopt;
+    const auto line = findSortedLine(*f.index, lemma);
+    if (!line)
+        return std::nullopt;
+    auto record = parseIndexLine(*line);
+    if (!record || record->lemma != lemma)
+        return std::nullopt;
+    return record;
+}
+
+std::vector<std::string> WordNet::exceptions(PartOfSpeech pos, std::string_view word)
+{
+    Files& f = files(pos);
+    std::vector<std::string> bases;
+    if (!f.exceptions)
+        return bases;
+    // "geese goose": the inflected form, then its bases; a form may have lines
+    // of its own for other bases.
+    for (const std::string& line : findSortedLines(*f.exceptions, word, MaxExceptionLines)) {
+        std::string_view rest(line);
+        rest.remove_prefix(std::min(word.size(), rest.size()));
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find(' '), rest.size());
+            if (end > 0)
+                bases.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+    }
+    return bases;
+}
+
+std::vector<Meaning> WordNet::meanings(std::string_view word)
+{
+    std::vector<Meaning> found;
+    const std::string lemma = lemmaOf(word);
+    if (lemma.empty())
+        return found;
+    for (PartOfSpeech pos : AllPartsOfSpeech) {
+        const MorphologyLookups lookups{
+            [&](std::string_view w) { return exceptions(pos, w); },
+            [&](std::string_view l) { return indexRecord(pos, l).has_value(); }};
+        std::vector<std::string> candidates{lemma};
+        for (std::string& base : baseForms(lemma, pos, lookups))
+            if (std::find(candidates.begin(), candidates.end(), base) == candidates.end())
+                candidates.push_back(std::move(base));
+
+        for (const std::string& candidate : candidates) {
+            const auto record = indexRecord(pos, candidate);
+            ByteSource* data = files(pos).data.get();
+            if (!record || !data)
+                continue;
+            Meaning meaning{pos, shownLemma(candidate), {}};
+            for (std::uint64_t offset : record->synsetOffsets)
+                if (auto synset = parseDataLine(readLine(*data, offset), offset))
+                    meaning.senses.push_back(std::move(*synset));
+            if (!meaning.senses.empty())
+                found.push_back(std::move(meaning));
+        }
+    }
+    return found;
+}
+
+} // namespace definitions

@@ -1,0 +1,13 @@
+# Shared by the desktop tests that read the program through AT-SPI: source it
+# after setting `program` and `main_dic`, in place of program_in_folder.sh. It
+# runs the test again inside a D-Bus session of its own, then starts the
+# accessibility bus there and makes Qt programs join it.
+if [ -z "${LEXORIN_IN_BUS:-}" ]; then
+    exec env LEXORIN_IN_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "${BASH_SOURCE[0]}")/program_in_folder.sh"
+# In a process group of its own, so that its bus daemon ends with it.
+setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=("-$!")
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+sleep 0.5
