@@ -18,7 +18,7 @@ std::variant<Dictionaries, std::string> Dictionaries::load(const SearchRequest& 
 
     const std::optional<std::string> userFile = request.userFile ? request.userFile : userDic();
     if (userFile)
-        d.m_user = lexorin32::readUserDic(*userFile);
+        d.m_user = lexorin32::readUserDic(*userFile).dictionary;
     return d;
 }
 

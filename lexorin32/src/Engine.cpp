@@ -11,6 +11,7 @@ struct Engine::State
 {
     std::unique_ptr<CompiledDictionary> main;
     std::unique_ptr<lexorin32::UserDictionary> user;
+    std::int16_t fileState[2] = {Dict_File_Missing, Dict_File_Missing};
 
     // The shared read position: a dictionary and the last word returned from it
     // (empty: before its first word). The open cursor is a shortcut that is only
@@ -70,23 +71,54 @@ Engine::Engine() : d(std::make_unique<State>()) {}
 
 Engine::~Engine() = default;
 
+namespace {
+
+std::int16_t stateOfFile(RegularFile::Status status)
+{
+    switch (status) {
+    case RegularFile::Status::Open:
+        return Dict_File_Loaded;
+    case RegularFile::Status::Missing:
+        return Dict_File_Missing;
+    default:
+        return Dict_File_Unusable;
+    }
+}
+
+} // namespace
+
 std::int16_t Engine::load(std::uint8_t dictionary, const std::string& fileName)
 {
     if (dictionary == MainDictionary) {
-        auto image = MainDicImage::read(fileName);
+        RegularFile::Status status = RegularFile::Status::Open;
+        auto image = MainDicImage::read(fileName, &status);
+        d->fileState[MainDictionary] =
+            image ? Dict_File_Loaded
+                  : (status == RegularFile::Status::Open ? Dict_File_Invalid : stateOfFile(status));
         if (!image)
             return 0;
         d->main = std::make_unique<CompiledDictionary>(std::move(*image));
     } else if (dictionary == UserDictionary) {
-        auto words = readUserDic(fileName);
-        if (!words)
+        auto content = readUserDic(fileName);
+        std::int16_t& state = d->fileState[UserDictionary];
+        state = stateOfFile(content.file);
+        if (content.file == RegularFile::Status::Open && !content.dictionary)
+            state = Dict_File_Invalid;
+        else if (content.dictionary && content.linesSkipped)
+            state = Dict_File_Lines_Skipped;
+        if (!content.dictionary)
             return 0;
-        d->user = std::make_unique<lexorin32::UserDictionary>(std::move(*words));
+        d->user = std::make_unique<lexorin32::UserDictionary>(std::move(*content.dictionary));
     } else {
         return 0;
     }
     d->changed();
     return 1;
+}
+
+std::int16_t Engine::fileState(std::uint8_t dictionary) const
+{
+    return dictionary <= UserDictionary ? d->fileState[dictionary] : Dict_File_Missing;
 }
 
 std::uint8_t Engine::create(std::uint8_t dictionary)
