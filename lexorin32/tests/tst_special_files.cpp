@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -189,4 +190,85 @@ TEST_F(EngineFixture, AUserDicJustOverTheBoundIsRefusedAndOneAtItLoads)
     writeFile("Big.dic", words + "\n");
     EXPECT_EQ(engine.load(User, "Big.dic"), 0);
     EXPECT_EQ(engine.fileState(User), Dict_File_Unusable);
+}
+
+class SaveThroughLinks : public EngineFixture
+{};
+
+TEST_F(SaveThroughLinks, ReplacesTheFileALinkLeadsToAndKeepsTheLinks)
+{
+    // Linked.dic -> link/Chain.dic -> ../elsewhere/Real.dic, both relative.
+    fs::create_directories("elsewhere");
+    fs::create_directories("link");
+    writeFile("elsewhere/Real.dic", "OLD\n");
+    fs::permissions("elsewhere/Real.dic", fs::perms(0600));
+    fs::create_symlink("../elsewhere/Real.dic", "link/Chain.dic");
+    fs::create_symlink("link/Chain.dic", "Linked.dic");
+
+    ASSERT_EQ(engine.load(User, "Linked.dic"), 1);
+    engine.addWord(User, "NEW");
+    ASSERT_EQ(engine.save(User, "Linked.dic"), 1);
+    EXPECT_EQ(fs::read_symlink("Linked.dic"), "link/Chain.dic");
+    EXPECT_EQ(fs::read_symlink("link/Chain.dic"), "../elsewhere/Real.dic");
+    EXPECT_EQ(readFile("elsewhere/Real.dic"), "NEW\nOLD\n");
+    EXPECT_EQ(fs::status("elsewhere/Real.dic").permissions(), fs::perms(0600));
+    // No temporary file is left in either directory.
+    EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator("link"), {}), 1);
+
+    // A link to nothing gets its file (a dotfile manager's link before the first save).
+    fs::remove("elsewhere/Real.dic");
+    ASSERT_EQ(engine.save(User, "Linked.dic"), 1);
+    EXPECT_EQ(readFile("elsewhere/Real.dic"), "NEW\nOLD\n");
+}
+
+TEST_F(SaveThroughLinks, RefusesLinksToAnythingButARegularFile)
+{
+    fs::create_symlink("Loop.dic", "Loop.dic");
+    fs::create_symlink("/dev/null", "Device.dic");
+    fs::create_directory("Folder");
+    fs::create_symlink("Folder", "Folder.dic");
+    for (const char* name : {"Loop.dic", "Device.dic", "Folder.dic"}) {
+        EXPECT_EQ(engine.save(User, name), 0) << name;
+        EXPECT_TRUE(fs::is_symlink(name)) << name;
+    }
+    EXPECT_TRUE(fs::is_empty("Folder"));
+}
+
+TEST_F(EngineFixture, ASaveRemovesStaleTemporariesButNotOneBeingWritten)
+{
+    writeFile("User.dic", "OLD\n");
+    writeFile(".User.dic.aB3xYz", "left by a killed save\n");
+    writeFile(".User.dic.q1W2e3", "being written\n");
+    // Names that merely look alike belong to someone else.
+    for (const char* name :
+         {".User.dic.bak", ".User.dic.aB3xY", ".Other.dic.aB3xYz", "User.dic.aB3xYz"})
+        writeFile(name, "not ours\n");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        // Another process's save in progress: it holds the lock on its file.
+        const int fd = ::open(".User.dic.q1W2e3", O_RDWR);
+        const char locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        const ssize_t ignored = ::write(ready[1], &locked, 1);
+        static_cast<void>(ignored);
+        ::pause();
+        ::_exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+    ASSERT_EQ(locked, 'y');
+    EXPECT_EQ(engine.save(User, "User.dic"), 1);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    EXPECT_FALSE(fs::exists(".User.dic.aB3xYz"));
+    EXPECT_TRUE(fs::exists(".User.dic.q1W2e3"));
+    for (const char* name :
+         {".User.dic.bak", ".User.dic.aB3xY", ".Other.dic.aB3xYz", "User.dic.aB3xYz"})
+        EXPECT_EQ(readFile(name), "not ours\n") << name;
+    EXPECT_EQ(readFile("User.dic"), "ANTE\nNEAT\nTINSELS\nZEBRA\n");
 }
