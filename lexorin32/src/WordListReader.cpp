@@ -84,8 +84,10 @@ void WordListReader::finish()
 
 bool WordListReader::mostlyNotText() const
 {
-    const std::size_t binary = m_stats.binaryBytes + (m_control ? m_lineBytes : 0);
-    return binary > m_stats.bytes - binary;
+    WordListStats sofar = m_stats;
+    if (m_control)
+        sofar.binaryBytes += m_lineBytes;
+    return sofar.mostlyNotText();
 }
 
 void WordListReader::endLine()

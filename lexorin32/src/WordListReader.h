@@ -24,6 +24,9 @@ struct WordListStats
     std::size_t binaryBytes = 0; // of these, in lines that hold a control character
 
     std::size_t lines() const { return words + empty + tooLong + notLetters; }
+    // More than half of the bytes are in lines that hold control characters:
+    // binary data, or text in UTF-16 or UTF-32, not a word list.
+    bool mostlyNotText() const { return binaryBytes > bytes - binaryBytes; }
     // Lines that held something and are not kept as words.
     std::size_t skipped() const { return tooLong + notLetters; }
 };
@@ -45,8 +48,7 @@ public:
     bool readFile(const std::string& fileName);
 
     const WordListStats& stats() const { return m_stats; }
-    // More than half of the bytes so far are in lines that hold control
-    // characters: binary data, or text in UTF-16 or UTF-32, not a word list.
+    // As WordListStats::mostlyNotText, the line being read included.
     bool mostlyNotText() const;
 
 private:
