@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 
 #include "Dialogs.h"
+#include "FolderFiles.h"
 #include "LibraryEngine.h"
 #include "RecordingHelpViewer.h"
 #include "ScriptedDialogs.h"
@@ -17,10 +18,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <memory>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,24 +28,6 @@ const QString userDic = QStringLiteral("User.dic");
 const QString backup = QStringLiteral("User.dic.bak");
 const QString writeError = QStringLiteral("Write Error!");
 const QString keptTitle = QStringLiteral("User Dictionary File");
-
-// The bytes of a small regular file; nothing is read from anything else (a
-// FIFO would block, a device never end).
-QByteArray readFile(const QString& name)
-{
-    const QFileInfo info(name);
-    QFile file(name);
-    if (!info.isFile() || info.size() > 65536 || !file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // What is at a name, followed by no link: kind, inode, size, a link's target
 // and (for a small file that can be read) the bytes. Equal fingerprints mean
@@ -67,23 +47,6 @@ QString fingerprint(const QString& name)
     else if (S_ISREG(st.st_mode) && st.st_size < 65536)
         print += QStringLiteral(" ") + QString::fromLatin1(readFile(name).toHex());
     return print;
-}
-
-// Makes the current folder refuse new, renamed and removed entries: read-only
-// for a user, immutable for root (who ignores permissions). False when this
-// machine allows neither.
-bool lockFolder(bool lock)
-{
-    if (::geteuid() != 0)
-        return ::chmod(".", lock ? 0555 : 0755) == 0;
-    const int fd = ::open(".", O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = lock ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return ok;
 }
 
 enum class Change
@@ -155,7 +118,7 @@ void TestUserFileKeeping::init()
 
 void TestUserFileKeeping::cleanup()
 {
-    lockFolder(false);
+    lockFolder(QStringLiteral("."), false);
     directory.reset();
 }
 
@@ -294,7 +257,7 @@ void TestUserFileKeeping::whatCannotBeKeptOrDeletedIsAWriteError()
     else
         writeFile(userDic, "KOALA\nWOMBAT\n");
     const QString before = fingerprint(userDic);
-    if (!lockFolder(true))
+    if (!lockFolder(QStringLiteral("."), true))
         QSKIP("this machine cannot make a folder refuse changes");
     dialogs.queueAnswer(Dialogs::Retry);
     dialogs.queueAnswer(Dialogs::Cancel);
@@ -304,7 +267,7 @@ void TestUserFileKeeping::whatCannotBeKeptOrDeletedIsAWriteError()
     QCOMPARE(fingerprint(userDic), before);
 
     // Once the folder takes changes again, the next close succeeds.
-    QVERIFY(lockFolder(false));
+    QVERIFY(lockFolder(QStringLiteral("."), false));
     dialogs.boxes.clear();
     runSession(unusable ? Change::AddWord : Change::EmptyIt);
     QCOMPARE(boxTitles(), unusable ? QStringList{keptTitle} : QStringList{});
