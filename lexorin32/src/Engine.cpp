@@ -73,16 +73,17 @@ Engine::~Engine() = default;
 
 namespace {
 
-std::int16_t stateOfFile(RegularFile::Status status)
+// What a load found: how opening the file went, whether it gave a dictionary,
+// and whether lines of it were left out.
+std::int16_t fileStateOf(RegularFile::Status status, bool loaded, bool linesSkipped = false)
 {
-    switch (status) {
-    case RegularFile::Status::Open:
-        return Dict_File_Loaded;
-    case RegularFile::Status::Missing:
+    if (status == RegularFile::Status::Missing)
         return Dict_File_Missing;
-    default:
+    if (status != RegularFile::Status::Open)
         return Dict_File_Unusable;
-    }
+    if (!loaded)
+        return Dict_File_Invalid;
+    return linesSkipped ? Dict_File_Lines_Skipped : Dict_File_Loaded;
 }
 
 } // namespace
@@ -92,20 +93,14 @@ std::int16_t Engine::load(std::uint8_t dictionary, const std::string& fileName)
     if (dictionary == MainDictionary) {
         RegularFile::Status status = RegularFile::Status::Open;
         auto image = MainDicImage::read(fileName, &status);
-        d->fileState[MainDictionary] =
-            image ? Dict_File_Loaded
-                  : (status == RegularFile::Status::Open ? Dict_File_Invalid : stateOfFile(status));
+        d->fileState[MainDictionary] = fileStateOf(status, image.has_value());
         if (!image)
             return 0;
         d->main = std::make_unique<CompiledDictionary>(std::move(*image));
     } else if (dictionary == UserDictionary) {
         auto content = readUserDic(fileName);
-        std::int16_t& state = d->fileState[UserDictionary];
-        state = stateOfFile(content.file);
-        if (content.file == RegularFile::Status::Open && !content.dictionary)
-            state = Dict_File_Invalid;
-        else if (content.dictionary && content.linesSkipped)
-            state = Dict_File_Lines_Skipped;
+        d->fileState[UserDictionary] =
+            fileStateOf(content.file, content.dictionary.has_value(), content.linesSkipped);
         if (!content.dictionary)
             return 0;
         d->user = std::make_unique<lexorin32::UserDictionary>(std::move(*content.dictionary));
