@@ -7,24 +7,8 @@
 # (odd User.dic) or its "Unable to open main dictionary!" box (odd Main.Dic)
 # within the time limit, ends on a close, and leaves the file as it was.
 # Usage: test_special_files.sh PROGRAM MAIN-DIC CLOSE-WINDOW-TOOL [SECONDS]
-set -euo pipefail
 program=$1 main_dic=$2 close_window=$3 limit=${4:-2}
-export QT_QPA_PLATFORM=xcb
-
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pid=
-cleanup() {
-    if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/program_in_folder.sh"
 
 # make_special KIND NAME: puts an odd file of that kind at NAME.
 make_special() {
@@ -51,12 +35,12 @@ fingerprint() {
     fi
 }
 
-# wait_for TITLE: the id of the visible window titled exactly TITLE, within
+# within_limit TITLE: the id of the visible window titled exactly TITLE, within
 # the time limit; fails otherwise.
-wait_for() {
+within_limit() {
     local id deadline=$((SECONDS + limit))
     while [ "$SECONDS" -le "$deadline" ]; do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        id=$(windows_named "$1" | head -n 1)
         if [ -n "$id" ]; then
             echo "$id"
             return 0
@@ -67,18 +51,6 @@ wait_for() {
     return 1
 }
 
-wait_for_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || {
-            wait "$pid" || true
-            pid=
-            return 0
-        }
-        sleep 0.1
-    done
-    fail "the program did not end"
-}
-
 kinds="fifo device directory dangling looping sparse bom crlf utf16"
 # Root reads files of mode 000.
 [ "$(id -u)" -eq 0 ] || kinds="$kinds mode000"
@@ -86,29 +58,28 @@ kinds="fifo device directory dangling looping sparse bom crlf utf16"
 for name in Main.Dic User.dic; do
     for kind in $kinds; do
         case="$name as $kind"
-        folder="$work/$name-$kind"
-        mkdir "$folder"
-        [ "$name" = Main.Dic ] || cp "$main_dic" "$folder/Main.Dic"
+        folder=$(new_folder "$name-$kind")
+        [ "$name" = User.dic ] || rm "$folder/Main.Dic"
         (cd "$folder" && make_special "$kind" "$name")
         before=$(fingerprint "$folder/$name")
 
         started=$(date +%s.%N)
-        (cd "$folder" && exec "$program" >"$work/program.log" 2>&1) &
-        pid=$!
+        start_in "$folder"
         if [ "$name" = Main.Dic ]; then
-            box=$(wait_for 'Lexorin!') || fail "$case: no box within $limit s"
-            xdotool windowfocus "$box"
-            xdotool key --clearmodifiers Return
+            box=$(within_limit 'Lexorin!') || fail "$case: no box within $limit s"
+            shown=$(date +%s.%N)
+            key "$box" Return
         else
-            window=$(wait_for 'Lexorin! 1.0') || fail "$case: no window within $limit s"
+            window=$(within_limit 'Lexorin! 1.0') || fail "$case: no window within $limit s"
+            shown=$(date +%s.%N)
             "$close_window" "$window"
         fi
-        shown=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
-        wait_for_exit
+        wait_for_exit "$pid"
         [ "$(fingerprint "$folder/$name")" = "$before" ] || fail "$case: the file changed"
         leftover=$(cd "$folder" && ls -A | grep -v -x -e Main.Dic -e User.dic || true)
         [ -z "$leftover" ] || fail "$case: left files behind: $leftover"
-        echo "ok: $case (closed after ${shown} s)"
+        echo "ok: $case, shown after" \
+            "$(awk -v a="$started" -v b="$shown" 'BEGIN { printf "%.2f", b - a }') s"
     done
 done
 echo "PASS"
