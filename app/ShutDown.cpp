@@ -3,10 +3,14 @@
 #include "Dialogs.h"
 #include "DictEngine.h"
 #include "MainForm.h"
+#include "UserFileKeeper.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
+
+const QString userFile = QStringLiteral("User.dic");
 
 // A step that fails at run time is given up, and shut-down goes on with the
 // next one: the window closes whatever happens.
@@ -18,20 +22,33 @@ template <typename Step> void tryStep(Step step)
     }
 }
 
+// Deletes "User.dic"; through a symbolic link, the file it leads to, so that
+// the link stays as a save keeps it. True when no such file is left.
+bool removeUserFile()
+{
+    const QFileInfo link(userFile);
+    const QString file = link.isSymLink() ? link.canonicalFilePath() : userFile;
+    return file.isEmpty() || QFile::remove(file) || !QFileInfo::exists(file);
+}
+
 void writeUserDictionary(DictEngine& engine, Dialogs& dialogs)
 {
-    if (engine.Dict_Count_Words(DictEngine::UserDictionary) == 0) {
-        // An empty user dictionary is not stored; a missing file is no error.
-        QFile::remove(QStringLiteral("User.dic"));
-        return;
-    }
-    while (engine.Dict_Save(DictEngine::UserDictionary, "User.dic") == 0) {
+    // An empty user dictionary is not stored: its file is deleted instead, and
+    // a missing file is no error. A file that cannot be deleted would bring the
+    // words back at the next start, so it is a write error like a failed save.
+    const bool empty = engine.Dict_Count_Words(DictEngine::UserDictionary) == 0;
+    UserFileKeeper keeper(engine, dialogs);
+    for (;;) {
+        if (keeper.keep() &&
+            (empty ? removeUserFile()
+                   : engine.Dict_Save(DictEngine::UserDictionary, "User.dic") != 0))
+            return;
         const int answer = dialogs.messageBox(
             QStringLiteral(
                 "Error writing user dictionary!  Words in the user dictionary may be lost!"),
             QStringLiteral("Write Error!"), Dialogs::ExclamationRetryCancel);
         if (answer != Dialogs::Retry)
-            break;
+            return;
     }
 }
 

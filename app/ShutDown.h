@@ -1,6 +1,7 @@
 // Shut-down, run when the main window closes: writes the user dictionary back
 // to "User.dic" if it was changed (or deletes that file if the dictionary has
-// become empty) and releases both dictionaries. It never stops the close.
+// become empty), after keeping aside what of the file could not be loaded,
+// and releases both dictionaries. It never stops the close.
 #pragma once
 
 struct MainForm;

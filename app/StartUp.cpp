@@ -5,8 +5,6 @@
 #include "MainForm.h"
 #include "ScreenCentre.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QStringList>
 
@@ -34,20 +32,6 @@ void fillUserList(QListWidget& list, DictEngine& engine)
     list.setSortingEnabled(true);
 }
 
-// A "User.dic" that is there but gave no words (saved by an editor in another
-// encoding, say) would be replaced by the first save of the new, empty user
-// dictionary: a copy of it is kept as "User.dic.bak", the file itself is left
-// as it is.
-void keepUnreadableUserFile()
-{
-    const QString userFile = QStringLiteral("User.dic");
-    const QString backup = QStringLiteral("User.dic.bak");
-    if (QFileInfo(userFile).size() == 0)
-        return;
-    QFile::remove(backup);
-    QFile::copy(userFile, backup);
-}
-
 } // namespace
 
 bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs)
@@ -66,7 +50,8 @@ bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs)
         // on over an empty list.
         UD_Set_Buttons(form, form.UD_Words_List->count() > 0);
     } else {
-        keepUnreadableUserFile();
+        // A file that is there but gave no words is kept aside by the first
+        // save (UserFileKeeper), not before: unchanged, it stays as it is.
         if (engine.Dict_Create(DictEngine::UserDictionary) == 0)
             return false;
     }

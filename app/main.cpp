@@ -10,9 +10,12 @@
 #include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
+#include "UserDataFolder.h"
 #include "WordNetMeanings.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +25,22 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed desktop entry (task bar grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
+
+    // Started from the installation, the launcher names the installed data:
+    // the user's data folder is made ready and current first (so the guard
+    // below keys on the folder really used), and what stands in the way is
+    // shown, not only written where a menu start shows nothing.
+    const QString installedData = qEnvironmentVariable("LEXORIN_INSTALLED_DATA");
+    qunsetenv("LEXORIN_INSTALLED_DATA");
+    if (!installedData.isEmpty()) {
+        if (const auto problem = prepareUserDataFolder(installedData)) {
+            const QString text = QStringLiteral("Unable to use the data folder %1: %2.")
+                                     .arg(problem->folder, problem->reason);
+            std::fprintf(stderr, "lexorin: %s\n", qPrintable(text));
+            QtDialogs().messageBox(text, Dialogs::applicationTitle(), Dialogs::StopOk);
+            return 1;
+        }
+    }
 
     // A second start on the same data folder shows the running window instead.
     SingleInstance instance(dataFolderPath());

@@ -1,5 +1,6 @@
 // build WORDLIST... OUTPUT: compiles word lists into one "Main.Dic" and counts,
-// per list, what it kept and skipped.
+// per list, what it kept and skipped. A list that is mostly not text, or an
+// output that is one of the lists, is refused.
 #include "Commands.h"
 #include "Messages.h"
 #include "WordListMerge.h"
@@ -9,9 +10,29 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace cli {
+
+namespace {
+
+// Both names lead to the same file (through links, or as hard links).
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa
+    {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+int percent(std::size_t part, std::size_t whole)
+{
+    return whole == 0 ? 0 : static_cast<int>((100 * part + whole / 2) / whole);
+}
+
+} // namespace
 
 int buildCommand(Arguments arguments)
 {
@@ -20,11 +41,19 @@ int buildCommand(Arguments arguments)
     const std::vector<std::string> wordLists(arguments.begin(), arguments.end() - 1);
     const std::string output = arguments.back();
 
+    for (const auto& list : wordLists)
+        if (sameFile(list, output))
+            return fail("the output " + output + " is the word list " + list + " itself");
     WordListMerge merge;
     for (const auto& list : wordLists) {
         if (!merge.add(list))
             return fail("cannot read word list " + list);
-        if (merge.counts().back().read.words == 0)
+        const auto& read = merge.counts().back().read;
+        if (read.mostlyNotText())
+            return fail("word list " + list + " is mostly not text (" +
+                        std::to_string(percent(read.binaryBytes, read.bytes)) +
+                        "% of it in lines with control characters)");
+        if (read.words == 0)
             return fail("no valid word in " + list);
     }
 
@@ -43,6 +72,8 @@ int buildCommand(Arguments arguments)
         std::printf("%s: %zu lines skipped: empty\n", name, c.read.empty);
         std::printf("%s: %zu lines skipped: one letter other than A, I or O\n", name,
                     c.singleLetters);
+        std::printf("%s: %d%% of the lines skipped\n", name,
+                    percent(c.read.lines() - c.kept, c.read.lines()));
     }
     std::printf("%zu words written to %s\n", merge.words().size(), output.c_str());
     return 0;

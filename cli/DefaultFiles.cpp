@@ -16,7 +16,7 @@ std::string installedMainDic()
 
 std::optional<std::string> userDic()
 {
-    // Unset, empty or relative: the XDG default, as the launcher does.
+    // Unset, empty or relative: the XDG default, as for the program's data folder.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     std::filesystem::path base;
     if (dataHome && dataHome[0] == '/') {

@@ -18,7 +18,8 @@ class Dictionaries
 {
 public:
     // The dictionaries, or the reason why the main dictionary cannot be read. A
-    // user dictionary that does not exist is none.
+    // user dictionary that does not exist is none; one that is there but cannot
+    // be used is none too, and named on stderr.
     static std::variant<Dictionaries, std::string> load(const SearchRequest& request);
 
     // Calls each(word) for every word of either dictionary the matcher selects,

@@ -10,10 +10,20 @@ class DictEngine
 public:
     static constexpr std::uint8_t MainDictionary = 0;
     static constexpr std::uint8_t UserDictionary = 1;
+    // What the last Dict_Load found in a dictionary's file (Dict_File_State).
+    enum FileState : std::int16_t
+    {
+        FileMissing = 0,      // nothing there
+        FileUnusable = 1,     // there, but not read: no regular file, unreadable, too large
+        FileInvalid = 2,      // read, but no dictionary (a User.dic without a word)
+        FileLinesSkipped = 3, // loaded; lines that are no words were left out
+        FileLoaded = 4,       // loaded, nothing left out
+    };
 
     virtual ~DictEngine() = default;
 
     virtual std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName) = 0;
+    virtual std::int16_t Dict_File_State(std::uint8_t dictionary) = 0;
     virtual std::uint8_t Dict_Create(std::uint8_t dictionary) = 0;
     virtual void Dict_Start(std::uint8_t dictionary) = 0;
     virtual std::string Dict_Get_Word() = 0;

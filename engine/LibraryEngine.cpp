@@ -7,6 +7,17 @@ std::int16_t LibraryEngine::Dict_Load(std::uint8_t dictionary, const std::string
     return ::Dict_Load(dictionary, fileName);
 }
 
+static_assert(DictEngine::FileMissing == Dict_File_Missing &&
+              DictEngine::FileUnusable == Dict_File_Unusable &&
+              DictEngine::FileInvalid == Dict_File_Invalid &&
+              DictEngine::FileLinesSkipped == Dict_File_Lines_Skipped &&
+              DictEngine::FileLoaded == Dict_File_Loaded);
+
+std::int16_t LibraryEngine::Dict_File_State(std::uint8_t dictionary)
+{
+    return ::Dict_File_State(dictionary);
+}
+
 std::uint8_t LibraryEngine::Dict_Create(std::uint8_t dictionary)
 {
     return ::Dict_Create(dictionary);

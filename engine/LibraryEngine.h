@@ -7,6 +7,7 @@ class LibraryEngine final : public DictEngine
 {
 public:
     std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName) override;
+    std::int16_t Dict_File_State(std::uint8_t dictionary) override;
     std::uint8_t Dict_Create(std::uint8_t dictionary) override;
     void Dict_Start(std::uint8_t dictionary) override;
     std::string Dict_Get_Word() override;

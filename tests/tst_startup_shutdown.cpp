@@ -413,10 +413,11 @@ void TestStartupShutdown::failingStepsAreSkipped()
     window->form().UD_Changed = true;
     engine.calls.clear();
     QVERIFY(window->close());
-    QCOMPARE(engine.calls,
-             (QStringList{QStringLiteral("Dict_Count_Words(1)"),
-                          QStringLiteral("Dict_Save(1, User.dic)"),
-                          QStringLiteral("Dict_Delete(0)"), QStringLiteral("Dict_Delete(1)")}));
+    QCOMPARE(
+        engine.calls,
+        (QStringList{QStringLiteral("Dict_Count_Words(1)"), QStringLiteral("Dict_File_State(1)"),
+                     QStringLiteral("Dict_Save(1, User.dic)"), QStringLiteral("Dict_Delete(0)"),
+                     QStringLiteral("Dict_Delete(1)")}));
     QVERIFY(dialogs.boxes.isEmpty());
 }
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -87,12 +89,14 @@ TEST_F(LexorinDictTool, BuildMergesListsAndCountsEveryLineOfEach)
                      "us.txt: 1 lines skipped: longer than 32 letters\n"
                      "us.txt: 1 lines skipped: empty\n"
                      "us.txt: 1 lines skipped: one letter other than A, I or O\n"
+                     "us.txt: 67% of the lines skipped\n"
                      "uk.txt: 3 words kept\n"
                      "uk.txt: 2 lines skipped: duplicate\n"
                      "uk.txt: 0 lines skipped: not only letters A-Z\n"
                      "uk.txt: 0 lines skipped: longer than 32 letters\n"
                      "uk.txt: 0 lines skipped: empty\n"
                      "uk.txt: 1 lines skipped: one letter other than A, I or O\n"
+                     "uk.txt: 50% of the lines skipped\n"
                      "7 words written to Main.Dic\n");
     EXPECT_EQ(runTool(R"(search inwords 'ABCEILLOOPPRUXZ' --main Main.Dic)").out,
               "A\nAPPLE\nCOLOR\nCOLOUR\nI\nO\nZEBRA\n");
@@ -334,4 +338,66 @@ TEST_F(LexorinDictTool, DefineWithoutWordNetSaysSo)
     expectRefused("define GEESE --wordnet missing", "not installed");
     expectRefused("define", "define WORD...");
     expectRefused("define GEESE --wordnet", "define WORD...");
+}
+
+TEST_F(LexorinDictTool, BuildRefusesToOverwriteItsWordList)
+{
+    const std::string list = "apple\nzebra\n";
+    writeFile("words.txt", list);
+    writeFile("extra.txt", "mango\n");
+    std::filesystem::create_symlink("words.txt", "linked.txt");
+    std::filesystem::create_hard_link("words.txt", "hard.txt");
+    // The word list, under any of its names, as the first or a later list.
+    for (const char* output : {"words.txt", "./words.txt", "linked.txt", "hard.txt"}) {
+        expectRefused(std::string("build words.txt ") + output, output);
+        expectRefused(std::string("build extra.txt words.txt ") + output, output);
+        EXPECT_EQ(readFile("words.txt"), list) << output;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink("linked.txt"));
+}
+
+TEST_F(LexorinDictTool, BuildRefusesInputThatIsMostlyNotText)
+{
+    std::string random(3 << 20, '\0');
+    std::uint32_t state = 1;
+    for (char& c : random)
+        c = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+    writeFile("random.bin", random);
+    writeFile("utf16.txt", {"a\0p\0p\0l\0e\0\n\0z\0e\0b\0r\0a\0\n\0", 24});
+    std::filesystem::create_symlink("/dev/zero", "zero.txt");
+    for (const char* input : {"random.bin", "utf16.txt", "zero.txt"})
+        expectRefused(std::string("build ") + input + " Out.Dic", "mostly not text");
+    EXPECT_FALSE(std::filesystem::exists("Out.Dic"));
+
+    // Text whose lines are mostly no words is still a word list.
+    writeFile("phrases.txt", "one two\nit's\nthree-four\nfive\n");
+    const ToolRun r = runTool("build phrases.txt Out.Dic");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("1 words kept\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("75% of the lines skipped\n"), std::string::npos) << r.out;
+}
+
+TEST_F(LexorinDictTool, SearchNamesAUserDictionaryItCannotUse)
+{
+    buildDictionaries();
+    std::filesystem::create_directory("folder.dic");
+    ASSERT_EQ(::mkfifo("fifo.dic", 0644), 0);
+    std::filesystem::create_symlink("/dev/urandom", "device.dic");
+    writeFile("huge.dic", "");
+    std::filesystem::resize_file("huge.dic", std::uintmax_t{64} << 20);
+    writeFile("locked.dic", "AMONG\n");
+    std::filesystem::permissions("locked.dic", std::filesystem::perms::none);
+    const bool root = ::geteuid() == 0;
+    for (const char* user : {"folder.dic", "fifo.dic", "device.dic", "huge.dic", "locked.dic"}) {
+        if (root && std::string(user) == "locked.dic")
+            continue; // root reads it
+        const ToolRun r =
+            runTool(std::string("search anagrams TNA --main Main.Dic --user ") + user);
+        EXPECT_EQ(r.status, 0) << user;
+        EXPECT_EQ(r.out, "ANT\nTAN\n") << user; // the main dictionary's words
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(user), std::string::npos) << r.err;
+    }
+    // A missing one is no problem: there is simply no user dictionary yet.
+    EXPECT_EQ(runTool("search anagrams TNA --main Main.Dic --user missing.dic").err, "");
 }

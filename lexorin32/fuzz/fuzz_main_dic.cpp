@@ -1,14 +1,40 @@
-// Loading "Main.Dic" from hostile bytes. When the first byte is odd the
-// checksum is made to fit first, so that the checks behind it get exercised.
-// Whatever loads must then list, look up and search without harm.
+// Loading "Main.Dic" from hostile bytes, parsed in memory and read from a file
+// on disk through the engine. When the first byte is odd the checksum is made
+// to fit first, so that the checks behind it get exercised. Whatever loads
+// must then list, look up and search in all three modes without harm.
 #include "Checksum.h"
 #include "CompiledDictionary.h"
 #include "FuzzCheck.h"
+#include "FuzzFile.h"
 #include "LittleEndian.h"
+#include "NaiveReference.h"
 
+#include <lexorin32/Engine.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace {
+
+constexpr std::uint8_t Main = lexorin32::Engine::MainDictionary;
+
+// Every word a search of the engine returns matches the query, and a search
+// ends: a crafted file may make it miss words or list them out of order
+// (order and masks rest on the checksum alone), never return a wrong one.
+template <typename Search, typename Matches>
+void checkSearch(lexorin32::Engine& engine, Search search, Matches matches)
+{
+    engine.start(Main);
+    std::int32_t found = 0;
+    for (std::string word = search(); !word.empty(); word = search()) {
+        FUZZ_REQUIRE(lexorin32::isWord(word) && matches(word));
+        FUZZ_REQUIRE(++found <= engine.countWords(Main));
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -19,25 +45,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lexorin32::storeLittleEndian64(bytes.data() + bytes.size() - 8,
                                        lexorin32::checksum64(bytes.data(), bytes.size() - 8));
     auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size());
+
+    // The same bytes as a file: read() takes exactly what parse() takes.
+    const std::string& file = fuzzFile(bytes.data(), bytes.size());
+    lexorin32::Engine engine;
+    FUZZ_REQUIRE(engine.load(Main, file) == (image ? 1 : 0));
+    FUZZ_REQUIRE(engine.fileState(Main) == (image ? Dict_File_Loaded : Dict_File_Invalid));
     if (!image)
         return 0;
+    FUZZ_REQUIRE(engine.countWords(Main) == static_cast<std::int32_t>(image->wordCount()));
 
     const lexorin32::CompiledDictionary dictionary(std::move(*image));
     auto all = dictionary.find(lexorin32::AllWordsMatcher(), "");
-    // A crafted file may list its words out of order (order and masks rest on
-    // the checksum alone); each word still comes exactly once and is a word.
+    // Each word still comes exactly once and is a word.
     std::int32_t count = 0;
     while (auto word = all->next()) {
         FUZZ_REQUIRE(lexorin32::isWord(*word));
         ++count;
-        if (count <= 3) {
-            // Searches may miss words of such a file, but never return a wrong one.
-            const auto anagram = *lexorin32::AnagramsMatcher::fromLetters(*word);
-            auto anagrams = dictionary.find(anagram, "");
-            while (auto found = anagrams->next())
-                FUZZ_REQUIRE(anagram.matches(*found));
-            dictionary.contains(*word);
-        }
+        if (count > 3)
+            continue;
+        const std::string w(*word);
+        FUZZ_REQUIRE(engine.wordExists(Main, w) == (dictionary.contains(w) ? 1 : 0));
+        // Queries made from the word: every other letter open, its letters in
+        // another order, its letters and one more.
+        std::string pattern = w, letters(w.rbegin(), w.rend()), pool = w + "E";
+        for (std::size_t i = 0; i < pattern.size(); i += 2)
+            pattern[i] = '?';
+        checkSearch(
+            engine, [&] { return engine.searchCrosswords(pattern); },
+            [&](const std::string& f) { return naive::crosswords(pattern, f); });
+        checkSearch(
+            engine, [&] { return engine.searchAnagrams(letters); },
+            [&](const std::string& f) { return naive::anagram(letters, f); });
+        if (pool.size() <= lexorin32::MaxWordLength)
+            checkSearch(
+                engine, [&] { return engine.searchInwords(pool); },
+                [&](const std::string& f) { return naive::inword(pool, f); });
     }
     FUZZ_REQUIRE(count == dictionary.wordCount());
     return 0;

@@ -1,7 +1,12 @@
 #include "AtomicFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +22,63 @@ std::string directoryOf(const std::string& fileName)
     if (slash == 0)
         return "/";
     return fileName.substr(0, slash);
+}
+
+// The name the symbolic links lead to, the name itself when it is no link;
+// nothing for a loop or a chain too long to follow.
+std::optional<std::string> followLinks(std::string name)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st
+        {};
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return name;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(name.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target)
+            return std::nullopt;
+        const std::string to(target, static_cast<std::size_t>(n));
+        name = to.front() == '/' ? to : directoryOf(name) + "/" + to;
+    }
+    return std::nullopt;
+}
+
+// mkostemp's names for ".BASE.XXXXXX": six letters or digits at the end.
+bool isTemporaryOf(const char* entry, const std::string& prefix)
+{
+    const std::size_t length = std::strlen(entry);
+    if (length != prefix.size() + 6 || prefix.compare(0, prefix.size(), entry, prefix.size()) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(entry[i]);
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Removes the temporary files of earlier writes of the same file that were
+// killed before their rename. A write in progress holds a lock on its file.
+void removeStaleTemporaries(const std::string& directory, const std::string& prefix)
+{
+    DIR* dir = ::opendir(directory.c_str());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryOf(entry->d_name, prefix))
+            continue;
+        const int fd =
+            ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st
+        {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 bool writeAll(int fd, const char* p, std::size_t size)
@@ -35,10 +97,14 @@ bool writeAll(int fd, const char* p, std::size_t size)
 
 } // namespace
 
-bool writeFileAtomically(const std::string& fileName, const void* data, std::size_t size)
+bool writeFileAtomically(const std::string& name, const void* data, std::size_t size)
 {
-    if (fileName.empty() || fileName.back() == '/')
+    if (name.empty() || name.back() == '/')
         return false;
+    const auto target = followLinks(name);
+    if (!target)
+        return false;
+    const std::string& fileName = *target;
     // Keep the permissions of the file being replaced; a new file gets the usual
     // rw-r--r--.
     mode_t mode = 0644;
@@ -51,20 +117,21 @@ bool writeFileAtomically(const std::string& fileName, const void* data, std::siz
     }
 
     const std::string directory = directoryOf(fileName);
-    const std::string base = fileName.substr(fileName.rfind('/') + 1);
-    std::string temporary = directory + "/." + base + ".XXXXXX";
+    const std::string prefix = "." + fileName.substr(fileName.rfind('/') + 1) + ".";
+    removeStaleTemporaries(directory, prefix);
+    std::string temporary = directory + "/" + prefix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
 
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, static_cast<const char*>(data), size) &&
-              ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    bool ok = ::flock(fd, LOCK_EX) == 0 && ::fchmod(fd, mode) == 0 &&
+              writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
     ok = ok && ::rename(temporary.c_str(), fileName.c_str()) == 0;
-    if (!ok) {
+    if (!ok)
         ::unlink(temporary.c_str());
+    ok = (::close(fd) == 0) && ok;
+    if (!ok)
         return false;
-    }
     // Make the rename itself durable.
     const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -11,6 +11,7 @@ struct Engine::State
 {
     std::unique_ptr<CompiledDictionary> main;
     std::unique_ptr<lexorin32::UserDictionary> user;
+    std::int16_t fileState[2] = {Dict_File_Missing, Dict_File_Missing};
 
     // The shared read position: a dictionary and the last word returned from it
     // (empty: before its first word). The open cursor is a shortcut that is only
@@ -70,23 +71,49 @@ Engine::Engine() : d(std::make_unique<State>()) {}
 
 Engine::~Engine() = default;
 
+namespace {
+
+// What a load found: how opening the file went, whether it gave a dictionary,
+// and whether lines of it were left out.
+std::int16_t fileStateOf(RegularFile::Status status, bool loaded, bool linesSkipped = false)
+{
+    if (status == RegularFile::Status::Missing)
+        return Dict_File_Missing;
+    if (status != RegularFile::Status::Open)
+        return Dict_File_Unusable;
+    if (!loaded)
+        return Dict_File_Invalid;
+    return linesSkipped ? Dict_File_Lines_Skipped : Dict_File_Loaded;
+}
+
+} // namespace
+
 std::int16_t Engine::load(std::uint8_t dictionary, const std::string& fileName)
 {
     if (dictionary == MainDictionary) {
-        auto image = MainDicImage::read(fileName);
+        RegularFile::Status status = RegularFile::Status::Open;
+        auto image = MainDicImage::read(fileName, &status);
+        d->fileState[MainDictionary] = fileStateOf(status, image.has_value());
         if (!image)
             return 0;
         d->main = std::make_unique<CompiledDictionary>(std::move(*image));
     } else if (dictionary == UserDictionary) {
-        auto words = readUserDic(fileName);
-        if (!words)
+        auto content = readUserDic(fileName);
+        d->fileState[UserDictionary] =
+            fileStateOf(content.file, content.dictionary.has_value(), content.linesSkipped);
+        if (!content.dictionary)
             return 0;
-        d->user = std::make_unique<lexorin32::UserDictionary>(std::move(*words));
+        d->user = std::make_unique<lexorin32::UserDictionary>(std::move(*content.dictionary));
     } else {
         return 0;
     }
     d->changed();
     return 1;
+}
+
+std::int16_t Engine::fileState(std::uint8_t dictionary) const
+{
+    return dictionary <= UserDictionary ? d->fileState[dictionary] : Dict_File_Missing;
 }
 
 std::uint8_t Engine::create(std::uint8_t dictionary)

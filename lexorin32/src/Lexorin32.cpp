@@ -17,6 +17,11 @@ std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName)
     return engine().load(dictionary, fileName);
 }
 
+std::int16_t Dict_File_State(std::uint8_t dictionary)
+{
+    return engine().fileState(dictionary);
+}
+
 std::uint8_t Dict_Create(std::uint8_t dictionary)
 {
     return engine().create(dictionary);

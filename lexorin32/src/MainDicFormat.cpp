@@ -3,13 +3,10 @@
 #include "Checksum.h"
 #include "LetterCounts.h"
 #include "LittleEndian.h"
+#include "RegularFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace lexorin32 {
 
@@ -20,8 +17,7 @@ constexpr std::uint32_t FormatVersion = 2;
 constexpr std::size_t CountsOffset = 40;
 constexpr std::size_t HeaderSize = CountsOffset + 4 * MaxWordLength;
 constexpr std::size_t ChecksumSize = 8;
-// Far above any real word list; a bigger file is refused before anything is
-// allocated for it.
+// Far above any real word list; a bigger file is refused by its size alone.
 constexpr std::size_t MaxFileSize = std::size_t{256} << 20;
 
 constexpr std::size_t roundUp4(std::size_t n)
@@ -50,6 +46,31 @@ Header readHeader(const unsigned char* p)
     for (std::size_t len = 1; len <= MaxWordLength; ++len)
         h.counts[len] = loadLittleEndian32(p + CountsOffset + 4 * (len - 1));
     return h;
+}
+
+// The header's promises about the file of `size` bytes that it starts: the
+// magic, the version, and every size and offset consistent with the counts
+// and with `size`. `p` holds at least the header.
+bool checkHeader(const unsigned char* p, std::size_t size)
+{
+    if (std::memcmp(p, Magic, sizeof Magic) != 0)
+        return false;
+    const Header h = readHeader(p);
+    if (h.version != FormatVersion || h.headerSize != HeaderSize || h.fileSize != size ||
+        h.textOffset != HeaderSize)
+        return false;
+
+    // Sizes in 64 bits, so that no hostile count can wrap around.
+    std::uint64_t words = 0, text = 0;
+    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
+        words += h.counts[len];
+        text += std::uint64_t{h.counts[len]} * len;
+    }
+    if (words == 0 || words != h.wordCount || text != h.textSize)
+        return false;
+    const std::uint64_t maskOffset = roundUp4(HeaderSize + text);
+    return h.maskOffset == maskOffset && h.maskSize == 4 * words &&
+           maskOffset + 4 * words + ChecksumSize == size;
 }
 
 // The two scans below are plain loops with no early exit, so that the compiler
@@ -90,58 +111,38 @@ std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::
     return validate(std::move(storage), size);
 }
 
-std::optional<MainDicImage> MainDicImage::read(const std::string& fileName)
+std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
+                                               RegularFile::Status* status)
 {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    RegularFile file = RegularFile::open(fileName, MaxFileSize);
+    if (status)
+        *status = file.status();
+    if (file.status() != RegularFile::Status::Open)
         return std::nullopt;
-    std::optional<MainDicImage> image;
-    struct stat st
-    {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-        static_cast<std::size_t>(st.st_size) <= MaxFileSize) {
-        const auto size = static_cast<std::size_t>(st.st_size);
-        ImageBuffer storage(size);
-        unsigned char* out = storage.data();
-        std::size_t done = 0;
-        while (out && done < size) {
-            const ssize_t n = ::read(fd, out + done, size - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
-        // A file that shrank while being read is refused by the size checks.
-        if (out)
-            image = validate(std::move(storage), done);
-    }
-    ::close(fd);
-    return image;
+    // The header first: a file that is no dictionary, or not the size its
+    // header gives, is refused before memory is taken for all of it.
+    const std::size_t size = file.size();
+    unsigned char header[HeaderSize];
+    if (size < HeaderSize + ChecksumSize || file.read(header, HeaderSize) != HeaderSize ||
+        !checkHeader(header, size))
+        return std::nullopt;
+    ImageBuffer storage(size);
+    if (storage.empty())
+        return std::nullopt;
+    std::memcpy(storage.data(), header, HeaderSize);
+    // A file that shrank while being read is refused by the size checks.
+    const std::size_t done = HeaderSize + file.read(storage.data() + HeaderSize, size - HeaderSize);
+    return validate(std::move(storage), done);
 }
 
 std::optional<MainDicImage> MainDicImage::validate(ImageBuffer storage, std::size_t size)
 {
     const unsigned char* p = storage.data();
-    if (size < HeaderSize + ChecksumSize || std::memcmp(p, Magic, sizeof Magic) != 0)
+    if (size < HeaderSize + ChecksumSize || !checkHeader(p, size))
         return std::nullopt;
     const Header h = readHeader(p);
-    if (h.version != FormatVersion || h.headerSize != HeaderSize || h.fileSize != size ||
-        h.textOffset != HeaderSize)
-        return std::nullopt;
-
-    // Sizes in 64 bits, so that no hostile count can wrap around.
-    std::uint64_t words = 0, text = 0;
-    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
-        words += h.counts[len];
-        text += std::uint64_t{h.counts[len]} * len;
-    }
-    if (words == 0 || words != h.wordCount || text != h.textSize)
-        return std::nullopt;
-    const std::uint64_t maskOffset = roundUp4(HeaderSize + text);
-    if (h.maskOffset != maskOffset || h.maskSize != 4 * words ||
-        maskOffset + 4 * words + ChecksumSize != size)
-        return std::nullopt;
+    const std::uint64_t words = h.wordCount, text = h.textSize;
+    const std::uint64_t maskOffset = h.maskOffset;
 
     if (checksum64(p, size - ChecksumSize) != loadLittleEndian64(p + size - ChecksumSize))
         return std::nullopt;

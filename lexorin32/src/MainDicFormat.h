@@ -1,6 +1,9 @@
 // "Main.Dic": the compiled, read-only main dictionary.
 //
-// A little-endian binary file, read in one go and fully validated before use:
+// A little-endian binary file, fully validated before use. Only a regular file
+// of at most 256 MiB is opened (far above any real word list); its header is
+// read and checked against the file's size first, so that a file which is no
+// dictionary costs no more than those 168 bytes:
 //
 //   offset  size      field
 //   0       8         magic "LXRNDIC1"
@@ -34,6 +37,7 @@
 #pragma once
 
 #include "ImageBuffer.h"
+#include "RegularFile.h"
 #include "Word.h"
 
 #include <array>
@@ -78,8 +82,11 @@ public:
 
     // Checks everything the format promises; nothing unless all of it holds.
     static std::optional<MainDicImage> parse(const unsigned char* data, std::size_t size);
-    // Reads and validates a file; nothing when it is missing or not valid.
-    static std::optional<MainDicImage> read(const std::string& fileName);
+    // Reads and validates a file; nothing when it is missing, no regular file,
+    // unreadable or not valid. Never blocks, whatever the name points to.
+    // `status`, when given, tells how opening the file went.
+    static std::optional<MainDicImage> read(const std::string& fileName,
+                                            RegularFile::Status* status = nullptr);
 
 private:
     static std::optional<MainDicImage> validate(ImageBuffer storage, std::size_t size);

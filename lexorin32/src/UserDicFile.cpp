@@ -7,31 +7,49 @@ namespace lexorin32 {
 
 namespace {
 
-std::optional<UserDictionary> nonEmpty(UserDictionary&& dictionary)
+// Reads through `feed(reader)` and sums up what came of it.
+template <typename Feed> UserDicContent collect(Feed feed)
 {
-    if (dictionary.wordCount() == 0)
-        return std::nullopt;
-    return std::move(dictionary);
+    UserDictionary dictionary;
+    WordListReader reader([&](std::string_view word) { dictionary.add(word); });
+    UserDicContent content;
+    content.file = feed(reader);
+    if (content.file != RegularFile::Status::Open)
+        return content;
+    reader.finish();
+    content.linesSkipped = reader.stats().skipped() > 0;
+    if (dictionary.wordCount() > 0)
+        content.dictionary = std::move(dictionary);
+    return content;
 }
 
 } // namespace
 
-std::optional<UserDictionary> parseUserDic(const char* data, std::size_t size)
+UserDicContent parseUserDic(const char* data, std::size_t size)
 {
-    UserDictionary dictionary;
-    WordListReader reader([&](std::string_view word) { dictionary.add(word); });
-    reader.feed(data, size);
-    reader.finish();
-    return nonEmpty(std::move(dictionary));
+    return collect([&](WordListReader& reader) {
+        reader.feed(data, size);
+        return RegularFile::Status::Open;
+    });
 }
 
-std::optional<UserDictionary> readUserDic(const std::string& fileName)
+UserDicContent readUserDic(const std::string& fileName)
 {
-    UserDictionary dictionary;
-    WordListReader reader([&](std::string_view word) { dictionary.add(word); });
-    if (!reader.readFile(fileName))
-        return std::nullopt;
-    return nonEmpty(std::move(dictionary));
+    return collect([&](WordListReader& reader) {
+        RegularFile file = RegularFile::open(fileName, MaxUserDicSize);
+        if (file.status() != RegularFile::Status::Open)
+            return file.status();
+        // Up to one byte beyond the bound, to notice a file that grew past it.
+        char buffer[1 << 16];
+        std::size_t total = 0;
+        for (std::size_t n; (n = file.read(buffer, sizeof buffer)) > 0;) {
+            total += n;
+            if (total > MaxUserDicSize)
+                return RegularFile::Status::TooLarge;
+            reader.feed(buffer, n);
+        }
+        return file.failed() ? RegularFile::Status::Unreadable : RegularFile::Status::Open;
+    });
 }
 
 bool writeUserDic(const UserDictionary& dictionary, const std::string& fileName)

@@ -6,8 +6,40 @@
 
 namespace lexorin32 {
 
+namespace {
+
+constexpr char ByteOrderMark[] = {'\xEF', '\xBB', '\xBF'};
+// Enough of an input to judge whether it is text at all.
+constexpr std::size_t JudgedPrefix = std::size_t{1} << 20;
+
+// Bytes that no text file holds; TAB, LF, VT, FF and CR are text.
+bool isControl(unsigned char c)
+{
+    return (c < 0x20 && (c < '\t' || c > '\r')) || c == 0x7F;
+}
+
+} // namespace
+
 void WordListReader::feed(const char* data, std::size_t size)
 {
+    // A byte-order mark may arrive split over several pieces: hold back what
+    // matches it so far, and hand it on as text once the match fails.
+    std::size_t i = 0;
+    while (!m_pastStart && i < size) {
+        if (data[i] == ByteOrderMark[m_bomMatched]) {
+            ++i;
+            m_pastStart = ++m_bomMatched == sizeof ByteOrderMark;
+        } else {
+            m_pastStart = true;
+            consume(ByteOrderMark, m_bomMatched);
+        }
+    }
+    consume(data + i, size - i);
+}
+
+void WordListReader::consume(const char* data, std::size_t size)
+{
+    m_stats.bytes += size;
     for (std::size_t i = 0; i < size; ++i) {
         const char c = data[i];
         if (c == '\n') {
@@ -15,6 +47,9 @@ void WordListReader::feed(const char* data, std::size_t size)
             continue;
         }
         m_lineOpen = true;
+        ++m_lineBytes;
+        if (isControl(static_cast<unsigned char>(c)))
+            m_control = true;
         if (m_pendingCr) {
             // A CR inside a line is just another character that is not a letter.
             m_pendingCr = false;
@@ -38,8 +73,21 @@ void WordListReader::feed(const char* data, std::size_t size)
 
 void WordListReader::finish()
 {
+    if (!m_pastStart) {
+        // A file that is nothing but the start of a byte-order mark.
+        m_pastStart = true;
+        consume(ByteOrderMark, m_bomMatched);
+    }
     if (m_lineOpen)
         endLine();
+}
+
+bool WordListReader::mostlyNotText() const
+{
+    WordListStats sofar = m_stats;
+    if (m_control)
+        sofar.binaryBytes += m_lineBytes;
+    return sofar.mostlyNotText();
 }
 
 void WordListReader::endLine()
@@ -54,8 +102,12 @@ void WordListReader::endLine()
         ++m_stats.words;
         m_sink(std::string_view(m_line, m_length));
     }
+    if (m_control)
+        m_stats.binaryBytes += m_lineBytes;
     m_length = 0;
+    m_lineBytes = 0;
     m_lettersOnly = true;
+    m_control = false;
     m_pendingCr = false;
     m_lineOpen = false;
 }
@@ -76,6 +128,8 @@ bool WordListReader::readFile(const std::string& fileName)
         if (n <= 0)
             break;
         feed(buffer, static_cast<std::size_t>(n));
+        if (m_stats.bytes >= JudgedPrefix && mostlyNotText())
+            break;
     }
     ::close(fd);
     finish();

@@ -1,8 +1,8 @@
 // Reads a word list, one entry per line, the way both the word lists compiled
 // into "Main.Dic" and a hand-edited "User.dic" are read: LF or CRLF line ends,
-// small letters taken as capitals, and every line that is not a word of 1 to
-// 32 letters A-Z skipped (and counted by reason). Memory stays bounded however
-// long a line is.
+// a UTF-8 byte-order mark at the start ignored, small letters taken as
+// capitals, and every line that is not a word of 1 to 32 letters A-Z skipped
+// (and counted by reason). Memory stays bounded however long a line is.
 #pragma once
 
 #include "Word.h"
@@ -16,10 +16,19 @@ namespace lexorin32 {
 
 struct WordListStats
 {
-    std::size_t words = 0;      // entries handed on as words
-    std::size_t empty = 0;      // blank lines
-    std::size_t tooLong = 0;    // letters only, but longer than 32
-    std::size_t notLetters = 0; // holding anything but A-Z and a-z
+    std::size_t words = 0;       // entries handed on as words
+    std::size_t empty = 0;       // blank lines
+    std::size_t tooLong = 0;     // letters only, but longer than 32
+    std::size_t notLetters = 0;  // holding anything but A-Z and a-z
+    std::size_t bytes = 0;       // bytes read (a byte-order mark aside)
+    std::size_t binaryBytes = 0; // of these, in lines that hold a control character
+
+    std::size_t lines() const { return words + empty + tooLong + notLetters; }
+    // More than half of the bytes are in lines that hold control characters:
+    // binary data, or text in UTF-16 or UTF-32, not a word list.
+    bool mostlyNotText() const { return binaryBytes > bytes - binaryBytes; }
+    // Lines that held something and are not kept as words.
+    std::size_t skipped() const { return tooLong + notLetters; }
 };
 
 class WordListReader
@@ -33,21 +42,30 @@ public:
     void feed(const char* data, std::size_t size);
     void finish();
 
-    // Reads a whole file; false when it cannot be opened or read.
+    // Reads a whole file or stream; false when it cannot be opened or read.
+    // Gives up early, after the first MiB, once the input is mostly not text
+    // (so that /dev/zero or a stray binary ends quickly).
     bool readFile(const std::string& fileName);
 
     const WordListStats& stats() const { return m_stats; }
+    // As WordListStats::mostlyNotText, the line being read included.
+    bool mostlyNotText() const;
 
 private:
+    void consume(const char* data, std::size_t size);
     void endLine();
 
     WordSink m_sink;
     WordListStats m_stats;
     char m_line[MaxWordLength + 1] = {};
-    std::size_t m_length = 0;  // characters seen on the current line
-    bool m_lettersOnly = true; // so far only A-Z and a-z
-    bool m_pendingCr = false;  // a CR that may end the line
-    bool m_lineOpen = false;   // the current line has at least one byte
+    std::size_t m_length = 0;     // characters seen on the current line
+    std::size_t m_lineBytes = 0;  // bytes of the current line, CR included
+    bool m_lettersOnly = true;    // so far only A-Z and a-z
+    bool m_control = false;       // a control character on the current line
+    bool m_pendingCr = false;     // a CR that may end the line
+    bool m_lineOpen = false;      // the current line has at least one byte
+    std::size_t m_bomMatched = 0; // leading bytes that match a byte-order mark
+    bool m_pastStart = false;     // the first bytes are no longer in question
 };
 
 } // namespace lexorin32

@@ -12,14 +12,16 @@
 
 class TempDirTest : public ::testing::Test
 {
+public:
+    static void writeFile(const std::string& name, std::string_view content);
+    static std::string readFile(const std::string& name);
+
 protected:
     void SetUp() override;
     void TearDown() override;
 
     const std::filesystem::path& dir() const { return m_dir; }
 
-    static void writeFile(const std::string& name, std::string_view content);
-    static std::string readFile(const std::string& name);
     // The words as a compiled "Main.Dic" (sorted and deduplicated first);
     // defined in WriteMainDic.cpp.
     static void writeMainDic(const std::string& name, std::vector<std::string> words);

@@ -1,5 +1,6 @@
 // A save killed at a random moment leaves "User.dic" with either its old or its
-// new content, complete, never anything in between.
+// new content, complete, never anything in between; the next save clears away
+// the temporary files that the killed ones left.
 #include "TempDirTest.h"
 
 #include <lexorin32/Engine.h>
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -27,6 +29,15 @@ void fill(lexorin32::Engine& engine, unsigned seed, int count)
             c = static_cast<char>('A' + letter(random));
         engine.addWord(User, w);
     }
+}
+
+// The temporary files of "User.dic" saves in the current directory.
+int temporaries()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        count += entry.path().filename().string().rfind(".User.dic.", 0) == 0 ? 1 : 0;
+    return count;
 }
 
 std::string contentOf(lexorin32::Engine& engine)
@@ -57,9 +68,11 @@ TEST_F(KillDuringSave, LeavesTheOldOrTheNewFile)
     const auto spread = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 3 / 2);
 
     std::mt19937 random(42);
-    int sawOld = 0, sawNew = 0;
+    int sawOld = 0, sawNew = 0, leftBehind = 0;
     for (int round = 0; round < 12; ++round) {
+        leftBehind += temporaries();
         ASSERT_EQ(oldWords.save(User, "User.dic"), 1);
+        ASSERT_EQ(temporaries(), 0) << "round " << round;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
@@ -76,5 +89,36 @@ TEST_F(KillDuringSave, LeavesTheOldOrTheNewFile)
         (now == oldText ? sawOld : sawNew)++;
     }
     // Not asserted (timing decides), but shown: the kills hit both sides.
-    std::printf("old file kept %d times, new file complete %d times\n", sawOld, sawNew);
+    std::printf("old file kept %d times, new file complete %d times, %d temporary files left\n",
+                sawOld, sawNew, leftBehind);
+
+    // Killed for certain between creating its temporary file and the rename:
+    // the kill follows the file's creation, which inotify reports.
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, ".", IN_CREATE), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(newWords.save(User, "User.dic") ? 0 : 1);
+    for (bool created = false; !created;) {
+        alignas(inotify_event) char events[4096];
+        const ssize_t n = ::read(watch, events, sizeof events);
+        ASSERT_GT(n, 0);
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            created =
+                created || (event->len > 0 && std::string(event->name).rfind(".User.dic.", 0) == 0);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(watch);
+    ASSERT_EQ(readFile("User.dic"), oldText);
+    ASSERT_EQ(temporaries(), 1);
+
+    ASSERT_EQ(oldWords.save(User, "User.dic"), 1);
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_EQ(readFile("User.dic"), oldText);
 }

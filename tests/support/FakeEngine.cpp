@@ -51,6 +51,12 @@ std::int16_t FakeEngine::Dict_Load(std::uint8_t dictionary, const std::string& f
     return loadResult[dictionary];
 }
 
+std::int16_t FakeEngine::Dict_File_State(std::uint8_t dictionary)
+{
+    record(QStringLiteral("Dict_File_State(%1)").arg(dictionary));
+    return dictionary > 1 ? std::int16_t{FileMissing} : fileState[dictionary];
+}
+
 std::uint8_t FakeEngine::Dict_Create(std::uint8_t dictionary)
 {
     record(QStringLiteral("Dict_Create(%1)").arg(dictionary));

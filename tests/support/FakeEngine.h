@@ -17,6 +17,8 @@ class FakeEngine : public DictEngine
 public:
     // What Dict_Load answers per dictionary; a non-zero answer loads `words`.
     std::array<std::int16_t, 2> loadResult{1, 1};
+    // What Dict_File_State answers per dictionary.
+    std::array<std::int16_t, 2> fileState{FileLoaded, FileLoaded};
     std::uint8_t createResult = 1;
     // Answers of the next Dict_Save calls; when none is left a save succeeds.
     std::deque<std::int16_t> saveResults;
@@ -27,6 +29,7 @@ public:
     QStringList calls;
 
     std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName) override;
+    std::int16_t Dict_File_State(std::uint8_t dictionary) override;
     std::uint8_t Dict_Create(std::uint8_t dictionary) override;
     void Dict_Start(std::uint8_t dictionary) override;
     std::string Dict_Get_Word() override;

@@ -36,8 +36,13 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // Replaces the dictionary by the file's words; 0, with nothing changed, when
-    // the file is missing, invalid or (user dictionary) holds no valid word.
+    // the file is missing, no regular file, too large, invalid or (user
+    // dictionary) holds no valid word. Never blocks on what the name points to.
     std::int16_t load(std::uint8_t dictionary, const std::string& fileName);
+    // What the last load() of the dictionary found in its file: one of the
+    // Dict_File_ values of Lexorin32.h; Dict_File_Missing before any load and
+    // for an unknown selector.
+    std::int16_t fileState(std::uint8_t dictionary) const;
     // Makes the user dictionary an empty one; 0 for the read-only main dictionary.
     std::uint8_t create(std::uint8_t dictionary);
     void start(std::uint8_t dictionary);
@@ -52,9 +57,10 @@ public:
     std::int16_t deleteWord(std::uint8_t dictionary, const std::string& word);
     void clear(std::uint8_t dictionary);
     std::int32_t countWords(std::uint8_t dictionary) const;
-    // Writes the user dictionary atomically; 0, leaving the old file as it was,
-    // when it could not be written or when the dictionary is empty (a stored
-    // user dictionary always has words).
+    // Writes the user dictionary atomically (through a symbolic link, to the
+    // file it points to); 0, leaving the old file as it was, when it could not
+    // be written or when the dictionary is empty (a stored user dictionary
+    // always has words).
     std::int16_t save(std::uint8_t dictionary, const std::string& fileName) const;
     void release(std::uint8_t dictionary);
 

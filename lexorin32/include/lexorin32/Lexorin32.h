@@ -18,6 +18,16 @@
 // Loads a dictionary from a file (selector 0: compiled "Main.Dic"; selector 1: the
 // plain-text "User.dic"). Returns 0 when nothing was loaded.
 LEXORIN32_API std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName);
+// What the last Dict_Load of the dictionary found in its file, so that a caller
+// can keep what it could not take in (none of this changes the file):
+inline constexpr std::int16_t Dict_File_Missing = 0; // nothing there (or not loaded yet)
+// There, but not read: no regular file (a directory, FIFO, device), not
+// readable, or larger than any such dictionary.
+inline constexpr std::int16_t Dict_File_Unusable = 1;
+inline constexpr std::int16_t Dict_File_Invalid = 2;       // read, but no dictionary
+inline constexpr std::int16_t Dict_File_Lines_Skipped = 3; // loaded, some lines left out
+inline constexpr std::int16_t Dict_File_Loaded = 4;        // loaded, nothing left out
+LEXORIN32_API std::int16_t Dict_File_State(std::uint8_t dictionary);
 // Starts an empty user dictionary (selector 1). Returns 0 on failure and for the
 // read-only main dictionary.
 LEXORIN32_API std::uint8_t Dict_Create(std::uint8_t dictionary);

@@ -1,0 +1,20 @@
+// The folder an installed program keeps a user's files in: $XDG_DATA_HOME/
+// lexorin, by default ~/.local/share/lexorin. Preparing it creates it when it
+// is missing, copies the installed read-only files (the main dictionary, the
+// pictures, the help) into it when they are missing there or older than the
+// installed ones, never touches "User.dic", and makes it the current
+// directory, where the program finds its files by bare name.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct DataFolderProblem
+{
+    QString folder; // the folder in question, or its parent
+    QString reason; // why it cannot be used, in a few words
+};
+
+// Nothing when the folder is ready and current; else what stands in the way.
+std::optional<DataFolderProblem> prepareUserDataFolder(const QString& installedData);

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The installed program started from the menu, as its desktop entry does,
+# where the user's data folder cannot be used: no HOME, a file or a link to
+# nothing at the folder's name, a folder that may not be written (not as
+# root). Each time a message box "Lexorin!" says so, its text (also on stderr)
+# names the folder and the reason, and the program ends after OK.
+# Usage (on an X server): test_launcher_failures.sh BUILD_DIR CLOSE_WINDOW_TOOL
+source "$(dirname "$0")/desktop_common.sh"
+
+install_staged
+
+# expect_box CASE REASON ENV...: starts the launcher with the environment
+# given, waits for the box and checks what it says.
+expect_box() {
+    local case=$1 reason=$2 box status=0
+    shift 2
+    env "$@" QT_QPA_PLATFORM=xcb "$root/bin/lexorin" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name '^Lexorin!$' 2>/dev/null | head -n 1) || true
+        [ -n "$box" ] && break
+        kill -0 "$program_pid" 2>/dev/null || fail "$case: ended without a box: $(cat "$work/program.log")"
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "$case: no box"
+    xdotool windowfocus "$box"
+    xdotool key --clearmodifiers Return
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" -ne 0 ] || fail "$case: exit status 0"
+    grep -q -F "$reason" "$work/program.log" || fail "$case: no '$reason' in: $(cat "$work/program.log")"
+    echo "ok: $case"
+}
+
+expect_box "no HOME" "HOME is not set" -u HOME -u XDG_DATA_HOME
+
+mkdir -p "$work/file/.local/share"
+echo mine >"$work/file/.local/share/lexorin"
+expect_box "a file in the way" "$work/file/.local/share/lexorin: a file of that name is in the way" \
+    HOME="$work/file" XDG_DATA_HOME=
+[ "$(cat "$work/file/.local/share/lexorin")" = mine ] || fail "the file in the way was changed"
+
+mkdir -p "$work/dangling/.local/share"
+ln -s "$work/unmounted/lexorin" "$work/dangling/.local/share/lexorin"
+expect_box "a link to nothing" "which does not exist" HOME="$work/dangling" XDG_DATA_HOME=
+
+if [ "$(id -u)" -ne 0 ]; then
+    mkdir -p "$work/locked/.local/share/lexorin"
+    chmod 555 "$work/locked/.local/share/lexorin"
+    expect_box "a folder that may not be written" "it is not writable" \
+        HOME="$work/locked" XDG_DATA_HOME=
+    chmod 755 "$work/locked/.local/share/lexorin"
+fi
+echo "launcher failures test passed"
