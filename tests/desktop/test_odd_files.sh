@@ -6,7 +6,7 @@
 # byte-order mark, CRLF line ends or in UTF-16. Each time it shows its window
 # (odd User.dic) or its "Unable to open main dictionary!" box (odd Main.Dic)
 # within the time limit, ends on a close, and leaves the file as it was.
-# Usage: test_special_files.sh PROGRAM MAIN-DIC CLOSE-WINDOW-TOOL [SECONDS]
+# Usage: test_odd_files.sh PROGRAM MAIN-DIC CLOSE-WINDOW-TOOL [SECONDS]
 program=$1 main_dic=$2 close_window=$3 limit=${4:-2}
 source "$(dirname "$0")/program_in_folder.sh"
 
