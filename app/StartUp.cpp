@@ -22,7 +22,7 @@ void fillUserList(QListWidget& list, DictEngine& engine)
     QStringList words;
     engine.Dict_Start(DictEngine::UserDictionary);
     for (std::string word = engine.Dict_Get_Word(); !word.empty(); word = engine.Dict_Get_Word())
-        words.append(QString::fromStdString(word));
+        words.append(QString::fromLatin1(word.data(), qsizetype(word.size())));
     if (!std::is_sorted(words.cbegin(), words.cend()))
         words.sort(Qt::CaseSensitive);
     // Switching sorting back on keeps the items as they are, already in order;
