@@ -16,6 +16,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <future>
 
 int main(int argc, char* argv[])
 {
@@ -60,9 +61,14 @@ int main(int argc, char* argv[])
     QtPrinterSurface printerSurface(printer);
     services.printerDialog = &printerDialog;
     services.printerSurface = &printerSurface;
+    // The dictionaries are read on a thread of their own while the window is
+    // built, most of which is spent on the fonts; nothing else uses the engine
+    // until open() has them.
+    auto dictionaries =
+        std::async(std::launch::async, [&engine] { return readDictionaries(engine); });
     MainWindow window(services);
     // No main dictionary, or no user dictionary could be started: end at once.
-    if (!window.open())
+    if (!window.open(dictionaries.get()))
         return 1;
 
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
