@@ -1,4 +1,5 @@
 #include "DataFolder.h"
+#include "FontConfiguration.h"
 #include "LazyPrinter.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
@@ -20,6 +21,7 @@
 
 int main(int argc, char* argv[])
 {
+    auto fontConfiguration = readFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
@@ -62,10 +64,10 @@ int main(int argc, char* argv[])
     services.printerDialog = &printerDialog;
     services.printerSurface = &printerSurface;
     // The dictionaries are read on a thread of their own while the window is
-    // built, most of which is spent on the fonts; nothing else uses the engine
-    // until open() has them.
+    // built; nothing else uses the engine until open() has them.
     auto dictionaries =
         std::async(std::launch::async, [&engine] { return readDictionaries(engine); });
+    fontConfiguration.wait();
     MainWindow window(services);
     // No main dictionary, or no user dictionary could be started: end at once.
     if (!window.open(dictionaries.get()))
