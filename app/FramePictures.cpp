@@ -1,10 +1,13 @@
 #include "FramePictures.h"
 
+#include "CompiledPictures.h"
+
+#include <QPixmap>
+
 QIcon framePicture(const QString& name)
 {
     QIcon picture;
-    const QString base = QStringLiteral(":/pictures/") + name;
-    picture.addFile(base + QStringLiteral(".png"), QSize(32, 32));
-    picture.addFile(base + QStringLiteral("@2x.png"), QSize(64, 64));
+    for (const QString& file : {name, name + QStringLiteral("@2x")})
+        picture.addPixmap(QPixmap::fromImage(compiledPicture(file.toLatin1().constData())));
     return picture;
 }

@@ -1,5 +1,5 @@
 // The decorative pictures of the main window's frames, drawn at build time by
-// tools/lexorin-frame-pictures.cpp and kept in the program's resources.
+// tools/lexorin-frame-pictures.cpp and compiled into the program.
 #pragma once
 
 #include <QIcon>

@@ -358,9 +358,16 @@ void MainWindow::connectHelpAndAbout()
 
 bool MainWindow::open()
 {
+    if (!services.engine)
+        return false;
+    return open(readDictionaries(*services.engine));
+}
+
+bool MainWindow::open(const DictionariesRead& dictionaries)
+{
     if (!services.engine || !services.dialogs)
         return false;
-    if (!startUp(controls, *services.engine, *services.dialogs))
+    if (!startUp(controls, *services.engine, *services.dialogs, dictionaries))
         return false;
     opened = true;
     show();

@@ -4,6 +4,7 @@
 
 #include "MainForm.h"
 #include "MainServices.h"
+#include "StartUp.h"
 
 #include <QMainWindow>
 
@@ -20,6 +21,8 @@ public:
     // Search_String. Returns false, leaving the window hidden, when the program
     // must end instead.
     bool open();
+    // The same, with the dictionaries read already (see readDictionaries).
+    bool open(const DictionariesRead& dictionaries);
 
     // A later start of the program on the same data folder: shows this window
     // in front, or the box it is showing.

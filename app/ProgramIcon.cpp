@@ -1,12 +1,17 @@
 #include "ProgramIcon.h"
 
+#include "CompiledPictures.h"
+
+#include <QPixmap>
+
 QIcon programIcon()
 {
-    // One icon for the whole program, so that each size is decoded only once.
+    // One icon for the whole program, made once from the compiled-in pixels.
     static const QIcon icon = [] {
         QIcon sizes;
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
-            sizes.addFile(QStringLiteral(":/icons/lexorin-%1.png").arg(size), QSize(size, size));
+        for (const char* size : {"16", "24", "32", "48", "64", "128", "256"})
+            sizes.addPixmap(QPixmap::fromImage(
+                compiledPicture((QByteArrayLiteral("lexorin-") + size).constData())));
         return sizes;
     }();
     return icon;

@@ -1,4 +1,4 @@
-// The program's icon, in every size the resources hold.
+// The program's icon, in every size drawn for it (data/icons).
 #pragma once
 
 #include <QIcon>

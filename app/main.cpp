@@ -1,4 +1,5 @@
 #include "DataFolder.h"
+#include "FontConfiguration.h"
 #include "LazyPrinter.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
@@ -16,9 +17,11 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <future>
 
 int main(int argc, char* argv[])
 {
+    auto fontConfiguration = readFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
@@ -60,9 +63,14 @@ int main(int argc, char* argv[])
     QtPrinterSurface printerSurface(printer);
     services.printerDialog = &printerDialog;
     services.printerSurface = &printerSurface;
+    // The dictionaries are read on a thread of their own while the window is
+    // built; nothing else uses the engine until open() has them.
+    auto dictionaries =
+        std::async(std::launch::async, [&engine] { return readDictionaries(engine); });
+    fontConfiguration.wait();
     MainWindow window(services);
     // No main dictionary, or no user dictionary could be started: end at once.
-    if (!window.open())
+    if (!window.open(dictionaries.get()))
         return 1;
 
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,

@@ -7,7 +7,7 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     # the program
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev libfontconfig-dev fonts-dejavu-core
     # the main dictionary's source word lists, American and British
     wamerican-huge wbritish-huge
     # the meanings of words (WordNet's database), optional when the program runs

@@ -3,9 +3,11 @@
 // one of 32,767 words) against a bare Qt window of the same size, the floor.
 // The first paint is the first flush of a backing store to the window, which
 // first_paint_probe (preloaded into either process) reports; the process is
-// then asked to end, and its shut-down is not timed.
+// then asked to end, and its shut-down is not timed. An earlier build of the
+// program, if given, runs in the same turns, so that a change is measured
+// against what it changed under the same load of the machine.
 //
-// Usage: first_paint_benchmark PROGRAM BARE_WINDOW PROBE MAIN_DIC [REPETITIONS]
+// Usage: first_paint_benchmark PROGRAM BARE_WINDOW PROBE MAIN_DIC [REPETITIONS [EARLIER]]
 #include "BigUserDictionary.h"
 
 #include <QCoreApplication>
@@ -61,9 +63,9 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc < 5) {
-        std::fputs(
-            "usage: first_paint_benchmark PROGRAM BARE_WINDOW PROBE MAIN_DIC [REPETITIONS]\n",
-            stderr);
+        std::fputs("usage: first_paint_benchmark PROGRAM BARE_WINDOW PROBE MAIN_DIC [REPETITIONS "
+                   "[EARLIER]]\n",
+                   stderr);
         return 2;
     }
     // The processes start in folders of their own: absolute paths.
@@ -103,9 +105,14 @@ int main(int argc, char* argv[])
         QString folder;
         std::vector<double> times;
     };
-    Run runs[] = {{"bare Qt window (floor)", bare, plain, {}},
-                  {"no user dictionary", program, plain, {}},
-                  {"32,767-word user dictionary", program, big, {}}};
+    std::vector<Run> runs = {{"bare Qt window (floor)", bare, plain, {}},
+                             {"no user dictionary", program, plain, {}},
+                             {"32,767-word user dictionary", program, big, {}}};
+    if (argc > 6) {
+        const QString earlier = QFileInfo(QString::fromLocal8Bit(argv[6])).absoluteFilePath();
+        runs.push_back({"earlier, no user dictionary", earlier, plain, {}});
+        runs.push_back({"earlier, 32,767-word dictionary", earlier, big, {}});
+    }
     // One warm-up each, then the three in turn, so that drifts of the machine
     // fall on all of them alike.
     for (int i = -1; i < repetitions; ++i) {
@@ -121,7 +128,7 @@ int main(int argc, char* argv[])
     }
     const double floor = median(runs[0].times);
     for (const Run& run : runs)
-        std::printf("%-30s median %7.1f ms (min %7.1f)   %.2fx the floor\n", run.label,
+        std::printf("%-32s median %7.1f ms (min %7.1f)   %.2fx the floor\n", run.label,
                     median(run.times), *std::min_element(run.times.begin(), run.times.end()),
                     median(run.times) / floor);
     return 0;

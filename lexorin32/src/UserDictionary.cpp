@@ -53,7 +53,11 @@ bool UserDictionary::add(std::string_view word)
 {
     if (!isWord(word))
         return false;
-    return m_words.emplace(word).second;
+    // Files hold their words in ascending order, so the end is where each one
+    // read goes: hinted there, the set compares it with its last word only.
+    const auto size = m_words.size();
+    m_words.emplace_hint(m_words.end(), word);
+    return m_words.size() != size;
 }
 
 bool UserDictionary::remove(std::string_view word)
