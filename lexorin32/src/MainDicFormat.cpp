@@ -13,10 +13,12 @@ namespace lexorin32 {
 namespace {
 
 constexpr unsigned char Magic[8] = {'L', 'X', 'R', 'N', 'D', 'I', 'C', '1'};
-constexpr std::uint32_t FormatVersion = 2;
+constexpr std::uint32_t FormatVersion = 3;
 constexpr std::size_t CountsOffset = 40;
-constexpr std::size_t HeaderSize = CountsOffset + 4 * MaxWordLength;
-constexpr std::size_t ChecksumSize = 8;
+constexpr std::size_t TextSumsOffset = CountsOffset + 4 * MaxWordLength;
+constexpr std::size_t MaskSumsOffset = TextSumsOffset + 8 * MaxWordLength;
+constexpr std::size_t HeaderSumOffset = MaskSumsOffset + 8 * MaxWordLength;
+constexpr std::size_t HeaderSize = HeaderSumOffset + 8;
 // Far above any real word list; a bigger file is refused by its size alone.
 constexpr std::size_t MaxFileSize = std::size_t{256} << 20;
 
@@ -48,29 +50,58 @@ Header readHeader(const unsigned char* p)
     return h;
 }
 
+std::uint64_t textSum(const unsigned char* header, std::size_t length)
+{
+    return loadLittleEndian64(header + TextSumsOffset + 8 * (length - 1));
+}
+
+std::uint64_t maskSum(const unsigned char* header, std::size_t length)
+{
+    return loadLittleEndian64(header + MaskSumsOffset + 8 * (length - 1));
+}
+
+// Where each group lies in a file: its text from text[len] to text[len + 1],
+// its masks from mask[len] to mask[len + 1]. In 64 bits, so that no hostile
+// count can wrap around.
+struct Layout
+{
+    std::array<std::uint64_t, MaxWordLength + 2> text{}, mask{};
+};
+
+Layout layoutOf(const Header& h)
+{
+    Layout l;
+    l.text[1] = HeaderSize;
+    l.mask[1] = h.maskOffset;
+    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
+        l.text[len + 1] = l.text[len] + std::uint64_t{h.counts[len]} * len;
+        l.mask[len + 1] = l.mask[len] + 4 * std::uint64_t{h.counts[len]};
+    }
+    return l;
+}
+
 // The header's promises about the file of `size` bytes that it starts: the
-// magic, the version, and every size and offset consistent with the counts
-// and with `size`. `p` holds at least the header.
+// magic, the version, its checksum, and every size and offset consistent with
+// the counts and with `size`. `p` holds at least the header.
 bool checkHeader(const unsigned char* p, std::size_t size)
 {
     if (std::memcmp(p, Magic, sizeof Magic) != 0)
         return false;
     const Header h = readHeader(p);
     if (h.version != FormatVersion || h.headerSize != HeaderSize || h.fileSize != size ||
-        h.textOffset != HeaderSize)
+        h.textOffset != HeaderSize ||
+        checksum64(p, HeaderSumOffset) != loadLittleEndian64(p + HeaderSumOffset))
         return false;
 
-    // Sizes in 64 bits, so that no hostile count can wrap around.
-    std::uint64_t words = 0, text = 0;
-    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
+    std::uint64_t words = 0;
+    for (std::size_t len = 1; len <= MaxWordLength; ++len)
         words += h.counts[len];
-        text += std::uint64_t{h.counts[len]} * len;
-    }
+    const Layout l = layoutOf(h);
+    const std::uint64_t text = l.text[MaxWordLength + 1] - HeaderSize;
     if (words == 0 || words != h.wordCount || text != h.textSize)
         return false;
     const std::uint64_t maskOffset = roundUp4(HeaderSize + text);
-    return h.maskOffset == maskOffset && h.maskSize == 4 * words &&
-           maskOffset + 4 * words + ChecksumSize == size;
+    return h.maskOffset == maskOffset && h.maskSize == 4 * words && maskOffset + 4 * words == size;
 }
 
 // The two scans below are plain loops with no early exit, so that the compiler
@@ -99,20 +130,82 @@ bool checkHeader(const unsigned char* p, std::size_t size)
 
 } // namespace
 
-std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::size_t size)
+template <typename ReadAt>
+std::optional<MainDicImage> MainDicImage::load(const unsigned char* header, std::size_t size,
+                                               LengthRange lengths, ReadAt readAt)
 {
-    if (size > MaxFileSize)
+    if (size > MaxFileSize || size < HeaderSize || !checkHeader(header, size))
         return std::nullopt;
-    ImageBuffer storage(size);
+    const Header h = readHeader(header);
+    const Layout l = layoutOf(h);
+    const std::size_t first = std::max<std::size_t>(lengths.shortest, 1);
+    const std::size_t last = std::min(lengths.longest, MaxWordLength);
+    const bool whole = first == 1 && last == MaxWordLength;
+
+    // The groups' text and masks as ranges of the file; none for no lengths.
+    std::size_t textBegin = HeaderSize, textEnd = HeaderSize;
+    std::size_t maskBegin = h.maskOffset, maskEnd = h.maskOffset;
+    if (first <= last) {
+        textBegin = static_cast<std::size_t>(l.text[first]);
+        textEnd = static_cast<std::size_t>(l.text[last + 1]);
+        maskBegin = static_cast<std::size_t>(l.mask[first]);
+        maskEnd = static_cast<std::size_t>(l.mask[last + 1]);
+    }
+
+    // The whole file is read in one go, where it lies; a part of it as its
+    // text, zeros up to a multiple of four, then its masks.
+    const std::size_t textAt = whole ? HeaderSize : 0;
+    const std::size_t maskAt = whole ? h.maskOffset : roundUp4(textEnd - textBegin);
+    ImageBuffer storage(whole ? size : maskAt + (maskEnd - maskBegin));
     if (storage.empty())
         return std::nullopt;
-    if (size > 0)
-        std::memcpy(storage.data(), data, size);
-    return validate(std::move(storage), size);
+    unsigned char* p = storage.data();
+    if (whole) {
+        std::memcpy(p, header, HeaderSize);
+        if (!readAt(HeaderSize, p + HeaderSize, size - HeaderSize))
+            return std::nullopt;
+        for (std::size_t pad = HeaderSize + h.textSize; pad < h.maskOffset; ++pad)
+            if (p[pad] != 0)
+                return std::nullopt;
+    } else {
+        std::memset(p + (textEnd - textBegin), 0, maskAt - (textEnd - textBegin));
+        if (!readAt(textBegin, p, textEnd - textBegin) ||
+            !readAt(maskBegin, p + maskAt, maskEnd - maskBegin))
+            return std::nullopt;
+    }
+
+    MainDicImage image;
+    for (std::size_t len = first; len <= last; ++len) {
+        const std::uint32_t count = h.counts[len];
+        const std::size_t text = textAt + static_cast<std::size_t>(l.text[len]) - textBegin;
+        const std::size_t masks = maskAt + static_cast<std::size_t>(l.mask[len]) - maskBegin;
+        if (checksum64(p + text, std::size_t{count} * len) != textSum(header, len) ||
+            checksum64(p + masks, 4 * std::size_t{count}) != maskSum(header, len))
+            return std::nullopt;
+        image.m_groups[len] = {count, text, masks};
+        image.m_wordCount += count;
+    }
+    if (!allCapitals(p + textAt, textEnd - textBegin) ||
+        unionOfMasks(p + maskAt, (maskEnd - maskBegin) / 4) >> AlphabetSize)
+        return std::nullopt;
+    image.m_storage = std::move(storage);
+    return image;
+}
+
+std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::size_t size,
+                                                LengthRange lengths)
+{
+    if (size < HeaderSize)
+        return std::nullopt;
+    return load(data, size, lengths, [&](std::size_t offset, unsigned char* out, std::size_t n) {
+        if (n > 0)
+            std::memcpy(out, data + offset, n);
+        return true;
+    });
 }
 
 std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
-                                               RegularFile::Status* status)
+                                               RegularFile::Status* status, LengthRange lengths)
 {
     RegularFile file = RegularFile::open(fileName, MaxFileSize);
     if (status)
@@ -120,55 +213,15 @@ std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
     if (file.status() != RegularFile::Status::Open)
         return std::nullopt;
     // The header first: a file that is no dictionary, or not the size its
-    // header gives, is refused before memory is taken for all of it.
-    const std::size_t size = file.size();
+    // header gives, is refused before memory is taken for the rest.
     unsigned char header[HeaderSize];
-    if (size < HeaderSize + ChecksumSize || file.read(header, HeaderSize) != HeaderSize ||
-        !checkHeader(header, size))
+    if (file.size() < HeaderSize || file.read(header, HeaderSize) != HeaderSize)
         return std::nullopt;
-    ImageBuffer storage(size);
-    if (storage.empty())
-        return std::nullopt;
-    std::memcpy(storage.data(), header, HeaderSize);
-    // A file that shrank while being read is refused by the size checks.
-    const std::size_t done = HeaderSize + file.read(storage.data() + HeaderSize, size - HeaderSize);
-    return validate(std::move(storage), done);
-}
-
-std::optional<MainDicImage> MainDicImage::validate(ImageBuffer storage, std::size_t size)
-{
-    const unsigned char* p = storage.data();
-    if (size < HeaderSize + ChecksumSize || !checkHeader(p, size))
-        return std::nullopt;
-    const Header h = readHeader(p);
-    const std::uint64_t words = h.wordCount, text = h.textSize;
-    const std::uint64_t maskOffset = h.maskOffset;
-
-    if (checksum64(p, size - ChecksumSize) != loadLittleEndian64(p + size - ChecksumSize))
-        return std::nullopt;
-
-    if (!allCapitals(p + HeaderSize, text))
-        return std::nullopt;
-    for (std::size_t pad = HeaderSize + text; pad < maskOffset; ++pad)
-        if (p[pad] != 0)
-            return std::nullopt;
-    if (unionOfMasks(p + maskOffset, static_cast<std::size_t>(words)) >> AlphabetSize)
-        return std::nullopt;
-
-    MainDicImage image;
-    std::size_t offset = HeaderSize;
-    std::uint32_t first = 0;
-    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
-        const std::uint32_t count = h.counts[len];
-        image.m_groups[len] = {count, first, offset};
-        offset += std::size_t{count} * len;
-        first += count;
-    }
-    image.m_storage = std::move(storage);
-    image.m_size = size;
-    image.m_maskOffset = static_cast<std::size_t>(maskOffset);
-    image.m_wordCount = h.wordCount;
-    return image;
+    // A file that shrank while being read delivers too few bytes and is refused.
+    return load(header, file.size(), lengths,
+                [&](std::size_t offset, unsigned char* out, std::size_t n) {
+                    return file.readAt(offset, out, n) == n;
+                });
 }
 
 std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words)
@@ -180,7 +233,7 @@ std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words)
         text += w.size();
     }
     const std::size_t maskOffset = roundUp4(HeaderSize + text);
-    const std::size_t size = maskOffset + 4 * words.size() + ChecksumSize;
+    const std::size_t size = maskOffset + 4 * words.size();
     std::vector<unsigned char> out(size, 0);
     unsigned char* p = out.data();
 
@@ -212,8 +265,25 @@ std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words)
         textAt[len] += len;
         storeLittleEndian32(p + maskOffset + 4 * indexAt[len]++, letterMask(w));
     }
-    storeLittleEndian64(p + size - ChecksumSize, checksum64(p, size - ChecksumSize));
+    sealMainDic(out);
     return out;
+}
+
+void sealMainDic(std::vector<unsigned char>& bytes)
+{
+    if (bytes.size() < HeaderSize)
+        return;
+    unsigned char* p = bytes.data();
+    const Layout l = layoutOf(readHeader(p));
+    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
+        if (l.text[len + 1] <= bytes.size())
+            storeLittleEndian64(p + TextSumsOffset + 8 * (len - 1),
+                                checksum64(p + l.text[len], l.text[len + 1] - l.text[len]));
+        if (l.mask[len + 1] <= bytes.size())
+            storeLittleEndian64(p + MaskSumsOffset + 8 * (len - 1),
+                                checksum64(p + l.mask[len], l.mask[len + 1] - l.mask[len]));
+    }
+    storeLittleEndian64(p + HeaderSumOffset, checksum64(p, HeaderSumOffset));
 }
 
 } // namespace lexorin32
