@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace lexorin32 {
 
@@ -106,7 +108,7 @@ bool checkHeader(const unsigned char* p, std::size_t size)
 
 // The two scans below are plain loops with no early exit, so that the compiler
 // turns them into vector code (a byte maximum, a bitwise or, sixteen bytes a
-// step). They are kept out of line: inlined into validate(), GCC 12 leaves
+// step). They are kept out of line: inlined into the loader, GCC 12 leaves
 // them scalar, a byte a step.
 
 // Every byte of the text a capital: bytes below 'A' wrap around to large
@@ -152,42 +154,87 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* header, std:
         maskEnd = static_cast<std::size_t>(l.mask[last + 1]);
     }
 
-    // The whole file is read in one go, where it lies; a part of it as its
-    // text, zeros up to a multiple of four, then its masks.
+    // The whole file is kept where it lies; a part of it as its text, zeros
+    // up to a multiple of four, then its masks.
     const std::size_t textAt = whole ? HeaderSize : 0;
     const std::size_t maskAt = whole ? h.maskOffset : roundUp4(textEnd - textBegin);
     ImageBuffer storage(whole ? size : maskAt + (maskEnd - maskBegin));
     if (storage.empty())
         return std::nullopt;
     unsigned char* p = storage.data();
-    if (whole) {
+    if (whole)
         std::memcpy(p, header, HeaderSize);
-        if (!readAt(HeaderSize, p + HeaderSize, size - HeaderSize))
-            return std::nullopt;
-        for (std::size_t pad = HeaderSize + h.textSize; pad < h.maskOffset; ++pad)
-            if (p[pad] != 0)
-                return std::nullopt;
-    } else {
-        std::memset(p + (textEnd - textBegin), 0, maskAt - (textEnd - textBegin));
-        if (!readAt(textBegin, p, textEnd - textBegin) ||
-            !readAt(maskBegin, p + maskAt, maskEnd - maskBegin))
+    std::memset(p + textAt + (textEnd - textBegin), 0, maskAt - textAt - (textEnd - textBegin));
+    const auto textIn = [&](std::size_t len) {
+        return textAt + static_cast<std::size_t>(l.text[len]) - textBegin;
+    };
+    const auto masksIn = [&](std::size_t len) {
+        return maskAt + static_cast<std::size_t>(l.mask[len]) - maskBegin;
+    };
+
+    // Reads the groups from a to b into place and validates them.
+    const auto takeIn = [&](std::size_t a, std::size_t b) {
+        const std::size_t text = textIn(a), textSize = textIn(b + 1) - text;
+        const std::size_t masks = masksIn(a), maskSize = masksIn(b + 1) - masks;
+        if (!readAt(static_cast<std::size_t>(l.text[a]), p + text, textSize) ||
+            !readAt(static_cast<std::size_t>(l.mask[a]), p + masks, maskSize))
+            return false;
+        for (std::size_t len = a; len <= b; ++len)
+            if (checksum64(p + textIn(len), textIn(len + 1) - textIn(len)) !=
+                    textSum(header, len) ||
+                checksum64(p + masksIn(len), masksIn(len + 1) - masksIn(len)) !=
+                    maskSum(header, len))
+                return false;
+        return allCapitals(p + text, textSize) &&
+               (unionOfMasks(p + masks, maskSize / 4) >> AlphabetSize) == 0;
+    };
+
+    // Big loads go in batches of groups of about equal size, each read and
+    // validated on a thread of its own: copying and checking megabytes in
+    // parallel takes a fraction of the time of one thread doing all of it.
+    constexpr std::size_t MaxBatches = 4, MinBatchBytes = std::size_t{512} << 10;
+    const std::size_t bytes = (textEnd - textBegin) + (maskEnd - maskBegin);
+    const std::size_t batches = std::clamp<std::size_t>(bytes / MinBatchBytes, 1, MaxBatches);
+    std::array<std::size_t, MaxBatches + 1> from{};
+    std::size_t n = 0;
+    if (first <= last) {
+        from[n++] = first;
+        for (std::size_t len = first + 1; len <= last && n < batches; ++len)
+            if (textIn(len) - textAt + masksIn(len) - maskAt >= n * bytes / batches)
+                from[n++] = len;
+        from[n] = last + 1;
+    }
+    std::array<bool, MaxBatches> ok{};
+    std::array<std::thread, MaxBatches> helpers;
+    for (std::size_t i = 1; i < n; ++i) {
+        try {
+            helpers[i] = std::thread([&, i] { ok[i] = takeIn(from[i], from[i + 1] - 1); });
+        } catch (const std::system_error&) {
+            ok[i] = takeIn(from[i], from[i + 1] - 1);
+        }
+    }
+    bool valid = n == 0 || takeIn(from[0], from[1] - 1);
+    for (std::size_t i = 1; i < n; ++i) {
+        if (helpers[i].joinable())
+            helpers[i].join();
+        valid = valid && ok[i];
+    }
+    if (!valid)
+        return std::nullopt;
+    if (whole) {
+        // The bytes between the text and the masks: zeros.
+        const std::size_t pad = h.maskOffset - (HeaderSize + h.textSize);
+        unsigned char zeros[4] = {1, 1, 1, 1};
+        if (pad > 0 && (!readAt(HeaderSize + h.textSize, zeros, pad) ||
+                        std::memcmp(zeros, "\0\0\0", pad) != 0))
             return std::nullopt;
     }
 
     MainDicImage image;
     for (std::size_t len = first; len <= last; ++len) {
-        const std::uint32_t count = h.counts[len];
-        const std::size_t text = textAt + static_cast<std::size_t>(l.text[len]) - textBegin;
-        const std::size_t masks = maskAt + static_cast<std::size_t>(l.mask[len]) - maskBegin;
-        if (checksum64(p + text, std::size_t{count} * len) != textSum(header, len) ||
-            checksum64(p + masks, 4 * std::size_t{count}) != maskSum(header, len))
-            return std::nullopt;
-        image.m_groups[len] = {count, text, masks};
-        image.m_wordCount += count;
+        image.m_groups[len] = {h.counts[len], textIn(len), masksIn(len)};
+        image.m_wordCount += h.counts[len];
     }
-    if (!allCapitals(p + textAt, textEnd - textBegin) ||
-        unionOfMasks(p + maskAt, (maskEnd - maskBegin) / 4) >> AlphabetSize)
-        return std::nullopt;
     image.m_storage = std::move(storage);
     return image;
 }

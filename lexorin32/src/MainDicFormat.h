@@ -107,7 +107,8 @@ public:
 
 private:
     // `header` holds the first bytes of a file of `size` bytes; readAt(offset,
-    // out, n) delivers the file's bytes from `offset`, false when not all of them.
+    // out, n) delivers the file's bytes from `offset`, false when not all of
+    // them; it is called on several threads at once for a big load.
     template <typename ReadAt>
     static std::optional<MainDicImage> load(const unsigned char* header, std::size_t size,
                                             LengthRange lengths, ReadAt readAt);

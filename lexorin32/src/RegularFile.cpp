@@ -67,7 +67,7 @@ std::size_t RegularFile::transfer(long long offset, void* out, std::size_t size)
                                         static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
+        if (n < 0 && offset < 0)
             m_failed = true;
         if (n <= 0)
             break;

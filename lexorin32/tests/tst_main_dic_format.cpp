@@ -257,6 +257,44 @@ TEST(MainDicScan, EveryByteOfTextAndMasksIsChecked)
     }
 }
 
+TEST(MainDicBatches, ADamageAnywhereInABigFileIsRefused)
+{
+    // Megabytes, so that a load goes in batches on several threads: every
+    // batch must see a damage in its part, wherever the batches are cut.
+    std::vector<std::string> words;
+    for (std::size_t len = 4; len <= 12; ++len)
+        for (std::uint32_t n = 0; n < 25'000; ++n) {
+            std::string w(len, 'A');
+            for (std::uint32_t v = n, at = 0; v > 0; v /= 26, ++at)
+                w[len - 1 - at] = static_cast<char>('A' + v % 26);
+            words.push_back(w);
+        }
+    std::sort(words.begin(), words.end());
+    const Bytes good = lexorin32::encodeMainDic(words);
+    ASSERT_GT(good.size(), std::size_t{2} << 20);
+    const std::size_t maskOffset = getU32(good, 28);
+    auto whole = lexorin32::MainDicImage::parse(good.data(), good.size());
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->wordCount(), words.size());
+    for (std::size_t step = 1; step < 48; ++step) {
+        const std::size_t at = TextOffset + step * (good.size() - TextOffset) / 48;
+        Bytes flipped = good;
+        flipped[at] ^= 0x10;
+        EXPECT_FALSE(lexorin32::MainDicImage::parse(flipped.data(), flipped.size()).has_value())
+            << "flipped at " << at;
+        // A byte no word holds (nor the padding), or the top byte of a mask:
+        // bits beyond Z.
+        Bytes sealed = good;
+        if (at < maskOffset)
+            sealed[at] = '@';
+        else
+            sealed[at - (at - maskOffset) % 4 + 3] = 0xFF;
+        lexorin32::sealMainDic(sealed);
+        EXPECT_FALSE(lexorin32::MainDicImage::parse(sealed.data(), sealed.size()).has_value())
+            << "sealed at " << at;
+    }
+}
+
 class MainDicFile : public EngineFixture
 {};
 
