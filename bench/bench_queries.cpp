@@ -2,7 +2,8 @@
 // each plain query of the window's modes next to the same query through the
 // command line's matcher (the extended language must cost no more), then
 // expressions, letters with blanks and stars, and phrase anagrams, each a
-// whole enumeration (for phrases: collecting the candidates included).
+// whole enumeration (for phrases: collecting the candidates included); and
+// loading the file whole against loading the lengths of a query only.
 //
 //   lexorin32_query_bench [--benchmark_...] [Main.Dic]
 #include "CompiledDictionary.h"
@@ -75,6 +76,17 @@ void phrases(benchmark::State& state, const std::string& phrase)
     state.counters["answers"] = static_cast<double>(answers);
 }
 
+// Reads and validates the lengths from `shortest` to `longest`.
+void loadLengths(benchmark::State& state, lexorin32::LengthRange lengths)
+{
+    for (auto _ : state) {
+        auto image = lexorin32::MainDicImage::read(mainDic, nullptr, lengths);
+        if (!image)
+            state.SkipWithError("cannot load the main dictionary");
+        benchmark::DoNotOptimize(image);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,6 +121,13 @@ int main(int argc, char** argv)
     for (const char* p : {"ASTRONOMERS", "CONVERSATION", "THECOUNTRYSIDE", "ELECTIONRESULTS"})
         benchmark::RegisterBenchmark((std::string("Phrases/") + p).c_str(), phrases, std::string(p))
             ->Unit(benchmark::kMillisecond);
+    // The lengths of a whole file, of Q???, of ??????????X?? and of Q[^U]*.
+    for (const auto& [name, lengths] : {std::pair{"1-32", lexorin32::LengthRange{1, 32}},
+                                        {"4", {4, 4}},
+                                        {"13", {13, 13}},
+                                        {"2-32", {2, 32}}})
+        benchmark::RegisterBenchmark((std::string("Load/") + name).c_str(), loadLengths, lengths)
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

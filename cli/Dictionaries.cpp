@@ -33,11 +33,12 @@ const char* unusableBecause(lexorin32::RegularFile::Status status)
 
 } // namespace
 
-std::variant<Dictionaries, std::string> Dictionaries::load(const SearchRequest& request)
+std::variant<Dictionaries, std::string> Dictionaries::load(const SearchRequest& request,
+                                                           lexorin32::LengthRange lengths)
 {
     Dictionaries d;
     const std::string mainFile = request.mainFile.value_or(installedMainDic());
-    auto image = lexorin32::MainDicImage::read(mainFile);
+    auto image = lexorin32::MainDicImage::read(mainFile, nullptr, lengths);
     if (!image)
         return "cannot load main dictionary " + mainFile;
     d.m_main = std::make_unique<lexorin32::CompiledDictionary>(std::move(*image));

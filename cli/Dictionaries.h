@@ -19,8 +19,10 @@ class Dictionaries
 public:
     // The dictionaries, or the reason why the main dictionary cannot be read. A
     // user dictionary that does not exist is none; one that is there but cannot
-    // be used is none too, and named on stderr.
-    static std::variant<Dictionaries, std::string> load(const SearchRequest& request);
+    // be used is none too, and named on stderr. Of the main dictionary only the
+    // words of `lengths` are read: a search that knows its lengths reads less.
+    static std::variant<Dictionaries, std::string> load(const SearchRequest& request,
+                                                        lexorin32::LengthRange lengths = {});
 
     // Calls each(word) for every word of either dictionary the matcher selects,
     // ascending, a word of both once; stops as soon as each returns false.

@@ -51,15 +51,15 @@ int searchWords(const SearchRequest& request)
     auto matcher = matcherFor(request);
     if (const auto* refused = std::get_if<std::string>(&matcher))
         return fail(*refused);
-    auto dictionaries = Dictionaries::load(request);
+    const auto& query = std::get<lexorin32::QueryMatcher>(matcher);
+    auto dictionaries = Dictionaries::load(request, {query.minLength(), query.maxLength()});
     if (const auto* refused = std::get_if<std::string>(&dictionaries))
         return fail(*refused);
 
     LineOutput out;
-    std::get<Dictionaries>(dictionaries)
-        .forEachMatch(std::get<lexorin32::QueryMatcher>(matcher), [&](std::string_view word) {
-            return out.writeLine({&word, 1});
-        });
+    std::get<Dictionaries>(dictionaries).forEachMatch(query, [&](std::string_view word) {
+        return out.writeLine({&word, 1});
+    });
     return out.finish();
 }
 

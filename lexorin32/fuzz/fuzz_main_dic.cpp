@@ -1,7 +1,9 @@
 // Loading "Main.Dic" from hostile bytes, parsed in memory and read from a file
-// on disk through the engine. When the first byte is odd the checksum is made
-// to fit first, so that the checks behind it get exercised. Whatever loads
-// must then list, look up and search in all three modes without harm.
+// on disk through the engine, whole and in part. When the first byte is odd
+// the checksums are made to fit first, so that the checks behind them get
+// exercised; the rest of it and the second byte choose the lengths of a
+// partial load. Whatever loads must then list, look up and search in all three
+// modes without harm, and a part holds exactly the whole's words of its lengths.
 #include "Checksum.h"
 #include "CompiledDictionary.h"
 #include "FuzzCheck.h"
@@ -34,17 +36,57 @@ void checkSearch(lexorin32::Engine& engine, Search search, Matches matches)
     }
 }
 
+std::vector<std::string> listAll(const lexorin32::CompiledDictionary& dictionary)
+{
+    std::vector<std::string> words;
+    auto all = dictionary.find(lexorin32::AllWordsMatcher(), "");
+    while (auto word = all->next()) {
+        FUZZ_REQUIRE(lexorin32::isWord(*word));
+        words.emplace_back(*word);
+    }
+    return words;
+}
+
+// A load of some lengths, in memory and from the file: both or neither, and
+// when the whole loads, the part holds exactly its words of those lengths.
+void checkPart(const std::optional<lexorin32::MainDicImage>& whole,
+               const std::vector<unsigned char>& bytes, lexorin32::LengthRange lengths)
+{
+    auto part = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), lengths);
+    const auto read =
+        lexorin32::MainDicImage::read(fuzzFile(bytes.data(), bytes.size()), nullptr, lengths);
+    FUZZ_REQUIRE(part.has_value() == read.has_value());
+    FUZZ_REQUIRE(part || !whole);
+    if (!part)
+        return;
+    const lexorin32::CompiledDictionary partial(std::move(*part));
+    const auto words = listAll(partial);
+    for (const auto& w : words)
+        FUZZ_REQUIRE(w.size() >= lengths.shortest && w.size() <= lengths.longest);
+    FUZZ_REQUIRE(words.size() == static_cast<std::size_t>(partial.wordCount()));
+    if (!whole)
+        return;
+    auto wholeWords = listAll(
+        lexorin32::CompiledDictionary(*lexorin32::MainDicImage::parse(bytes.data(), bytes.size())));
+    std::erase_if(wholeWords, [&](const std::string& w) {
+        return w.size() < lengths.shortest || w.size() > lengths.longest;
+    });
+    FUZZ_REQUIRE(words == wholeWords);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
+    if (size < 2)
         return 0;
-    std::vector<unsigned char> bytes(data + 1, data + size);
-    if ((data[0] & 1) && bytes.size() >= 8)
-        lexorin32::storeLittleEndian64(bytes.data() + bytes.size() - 8,
-                                       lexorin32::checksum64(bytes.data(), bytes.size() - 8));
+    std::vector<unsigned char> bytes(data + 2, data + size);
+    if (data[0] & 1)
+        lexorin32::sealMainDic(bytes);
+    const lexorin32::LengthRange lengths{static_cast<std::size_t>(data[0] >> 1) % 34,
+                                         std::size_t{data[1]} % 34};
     auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size());
+    checkPart(image, bytes, lengths);
 
     // The same bytes as a file: read() takes exactly what parse() takes.
     const std::string& file = fuzzFile(bytes.data(), bytes.size());

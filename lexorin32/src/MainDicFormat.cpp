@@ -7,16 +7,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace lexorin32 {
 
 namespace {
 
 constexpr unsigned char Magic[8] = {'L', 'X', 'R', 'N', 'D', 'I', 'C', '1'};
-constexpr std::uint32_t FormatVersion = 2;
+constexpr std::uint32_t FormatVersion = 3;
 constexpr std::size_t CountsOffset = 40;
-constexpr std::size_t HeaderSize = CountsOffset + 4 * MaxWordLength;
-constexpr std::size_t ChecksumSize = 8;
+constexpr std::size_t TextSumsOffset = CountsOffset + 4 * MaxWordLength;
+constexpr std::size_t MaskSumsOffset = TextSumsOffset + 8 * MaxWordLength;
+constexpr std::size_t HeaderSumOffset = MaskSumsOffset + 8 * MaxWordLength;
+constexpr std::size_t HeaderSize = HeaderSumOffset + 8;
 // Far above any real word list; a bigger file is refused by its size alone.
 constexpr std::size_t MaxFileSize = std::size_t{256} << 20;
 
@@ -48,34 +52,63 @@ Header readHeader(const unsigned char* p)
     return h;
 }
 
+std::uint64_t textSum(const unsigned char* header, std::size_t length)
+{
+    return loadLittleEndian64(header + TextSumsOffset + 8 * (length - 1));
+}
+
+std::uint64_t maskSum(const unsigned char* header, std::size_t length)
+{
+    return loadLittleEndian64(header + MaskSumsOffset + 8 * (length - 1));
+}
+
+// Where each group lies in a file: its text from text[len] to text[len + 1],
+// its masks from mask[len] to mask[len + 1]. In 64 bits, so that no hostile
+// count can wrap around.
+struct Layout
+{
+    std::array<std::uint64_t, MaxWordLength + 2> text{}, mask{};
+};
+
+Layout layoutOf(const Header& h)
+{
+    Layout l;
+    l.text[1] = HeaderSize;
+    l.mask[1] = h.maskOffset;
+    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
+        l.text[len + 1] = l.text[len] + std::uint64_t{h.counts[len]} * len;
+        l.mask[len + 1] = l.mask[len] + 4 * std::uint64_t{h.counts[len]};
+    }
+    return l;
+}
+
 // The header's promises about the file of `size` bytes that it starts: the
-// magic, the version, and every size and offset consistent with the counts
-// and with `size`. `p` holds at least the header.
+// magic, the version, its checksum, and every size and offset consistent with
+// the counts and with `size`. `p` holds at least the header.
 bool checkHeader(const unsigned char* p, std::size_t size)
 {
     if (std::memcmp(p, Magic, sizeof Magic) != 0)
         return false;
     const Header h = readHeader(p);
     if (h.version != FormatVersion || h.headerSize != HeaderSize || h.fileSize != size ||
-        h.textOffset != HeaderSize)
+        h.textOffset != HeaderSize ||
+        checksum64(p, HeaderSumOffset) != loadLittleEndian64(p + HeaderSumOffset))
         return false;
 
-    // Sizes in 64 bits, so that no hostile count can wrap around.
-    std::uint64_t words = 0, text = 0;
-    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
+    std::uint64_t words = 0;
+    for (std::size_t len = 1; len <= MaxWordLength; ++len)
         words += h.counts[len];
-        text += std::uint64_t{h.counts[len]} * len;
-    }
+    const Layout l = layoutOf(h);
+    const std::uint64_t text = l.text[MaxWordLength + 1] - HeaderSize;
     if (words == 0 || words != h.wordCount || text != h.textSize)
         return false;
     const std::uint64_t maskOffset = roundUp4(HeaderSize + text);
-    return h.maskOffset == maskOffset && h.maskSize == 4 * words &&
-           maskOffset + 4 * words + ChecksumSize == size;
+    return h.maskOffset == maskOffset && h.maskSize == 4 * words && maskOffset + 4 * words == size;
 }
 
 // The two scans below are plain loops with no early exit, so that the compiler
 // turns them into vector code (a byte maximum, a bitwise or, sixteen bytes a
-// step). They are kept out of line: inlined into validate(), GCC 12 leaves
+// step). They are kept out of line: inlined into the loader, GCC 12 leaves
 // them scalar, a byte a step.
 
 // Every byte of the text a capital: bytes below 'A' wrap around to large
@@ -99,20 +132,127 @@ bool checkHeader(const unsigned char* p, std::size_t size)
 
 } // namespace
 
-std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::size_t size)
+template <typename ReadAt>
+std::optional<MainDicImage> MainDicImage::load(const unsigned char* header, std::size_t size,
+                                               LengthRange lengths, ReadAt readAt)
 {
-    if (size > MaxFileSize)
+    if (size > MaxFileSize || size < HeaderSize || !checkHeader(header, size))
         return std::nullopt;
-    ImageBuffer storage(size);
+    const Header h = readHeader(header);
+    const Layout l = layoutOf(h);
+    const std::size_t first = std::max<std::size_t>(lengths.shortest, 1);
+    const std::size_t last = std::min(lengths.longest, MaxWordLength);
+    const bool whole = first == 1 && last == MaxWordLength;
+
+    // The groups' text and masks as ranges of the file; none for no lengths.
+    std::size_t textBegin = HeaderSize, textEnd = HeaderSize;
+    std::size_t maskBegin = h.maskOffset, maskEnd = h.maskOffset;
+    if (first <= last) {
+        textBegin = static_cast<std::size_t>(l.text[first]);
+        textEnd = static_cast<std::size_t>(l.text[last + 1]);
+        maskBegin = static_cast<std::size_t>(l.mask[first]);
+        maskEnd = static_cast<std::size_t>(l.mask[last + 1]);
+    }
+
+    // The whole file is kept where it lies; a part of it as its text, zeros
+    // up to a multiple of four, then its masks.
+    const std::size_t textAt = whole ? HeaderSize : 0;
+    const std::size_t maskAt = whole ? h.maskOffset : roundUp4(textEnd - textBegin);
+    ImageBuffer storage(whole ? size : maskAt + (maskEnd - maskBegin));
     if (storage.empty())
         return std::nullopt;
-    if (size > 0)
-        std::memcpy(storage.data(), data, size);
-    return validate(std::move(storage), size);
+    unsigned char* p = storage.data();
+    if (whole)
+        std::memcpy(p, header, HeaderSize);
+    std::memset(p + textAt + (textEnd - textBegin), 0, maskAt - textAt - (textEnd - textBegin));
+    const auto textIn = [&](std::size_t len) {
+        return textAt + static_cast<std::size_t>(l.text[len]) - textBegin;
+    };
+    const auto masksIn = [&](std::size_t len) {
+        return maskAt + static_cast<std::size_t>(l.mask[len]) - maskBegin;
+    };
+
+    // Reads the groups from a to b into place and validates them.
+    const auto takeIn = [&](std::size_t a, std::size_t b) {
+        const std::size_t text = textIn(a), textSize = textIn(b + 1) - text;
+        const std::size_t masks = masksIn(a), maskSize = masksIn(b + 1) - masks;
+        if (!readAt(static_cast<std::size_t>(l.text[a]), p + text, textSize) ||
+            !readAt(static_cast<std::size_t>(l.mask[a]), p + masks, maskSize))
+            return false;
+        for (std::size_t len = a; len <= b; ++len)
+            if (checksum64(p + textIn(len), textIn(len + 1) - textIn(len)) !=
+                    textSum(header, len) ||
+                checksum64(p + masksIn(len), masksIn(len + 1) - masksIn(len)) !=
+                    maskSum(header, len))
+                return false;
+        return allCapitals(p + text, textSize) &&
+               (unionOfMasks(p + masks, maskSize / 4) >> AlphabetSize) == 0;
+    };
+
+    // Big loads go in batches of groups of about equal size, each read and
+    // validated on a thread of its own: copying and checking megabytes in
+    // parallel takes a fraction of the time of one thread doing all of it.
+    constexpr std::size_t MaxBatches = 4, MinBatchBytes = std::size_t{512} << 10;
+    const std::size_t bytes = (textEnd - textBegin) + (maskEnd - maskBegin);
+    const std::size_t batches = std::clamp<std::size_t>(bytes / MinBatchBytes, 1, MaxBatches);
+    std::array<std::size_t, MaxBatches + 1> from{};
+    std::size_t n = 0;
+    if (first <= last) {
+        from[n++] = first;
+        for (std::size_t len = first + 1; len <= last && n < batches; ++len)
+            if (textIn(len) - textAt + masksIn(len) - maskAt >= n * bytes / batches)
+                from[n++] = len;
+        from[n] = last + 1;
+    }
+    std::array<bool, MaxBatches> ok{};
+    std::array<std::thread, MaxBatches> helpers;
+    for (std::size_t i = 1; i < n; ++i) {
+        try {
+            helpers[i] = std::thread([&, i] { ok[i] = takeIn(from[i], from[i + 1] - 1); });
+        } catch (const std::system_error&) {
+            ok[i] = takeIn(from[i], from[i + 1] - 1);
+        }
+    }
+    bool valid = n == 0 || takeIn(from[0], from[1] - 1);
+    for (std::size_t i = 1; i < n; ++i) {
+        if (helpers[i].joinable())
+            helpers[i].join();
+        valid = valid && ok[i];
+    }
+    if (!valid)
+        return std::nullopt;
+    if (whole) {
+        // The bytes between the text and the masks: zeros.
+        const std::size_t pad = h.maskOffset - (HeaderSize + h.textSize);
+        unsigned char zeros[4] = {1, 1, 1, 1};
+        if (pad > 0 && (!readAt(HeaderSize + h.textSize, zeros, pad) ||
+                        std::memcmp(zeros, "\0\0\0", pad) != 0))
+            return std::nullopt;
+    }
+
+    MainDicImage image;
+    for (std::size_t len = first; len <= last; ++len) {
+        image.m_groups[len] = {h.counts[len], textIn(len), masksIn(len)};
+        image.m_wordCount += h.counts[len];
+    }
+    image.m_storage = std::move(storage);
+    return image;
+}
+
+std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::size_t size,
+                                                LengthRange lengths)
+{
+    if (size < HeaderSize)
+        return std::nullopt;
+    return load(data, size, lengths, [&](std::size_t offset, unsigned char* out, std::size_t n) {
+        if (n > 0)
+            std::memcpy(out, data + offset, n);
+        return true;
+    });
 }
 
 std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
-                                               RegularFile::Status* status)
+                                               RegularFile::Status* status, LengthRange lengths)
 {
     RegularFile file = RegularFile::open(fileName, MaxFileSize);
     if (status)
@@ -120,55 +260,15 @@ std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
     if (file.status() != RegularFile::Status::Open)
         return std::nullopt;
     // The header first: a file that is no dictionary, or not the size its
-    // header gives, is refused before memory is taken for all of it.
-    const std::size_t size = file.size();
+    // header gives, is refused before memory is taken for the rest.
     unsigned char header[HeaderSize];
-    if (size < HeaderSize + ChecksumSize || file.read(header, HeaderSize) != HeaderSize ||
-        !checkHeader(header, size))
+    if (file.size() < HeaderSize || file.read(header, HeaderSize) != HeaderSize)
         return std::nullopt;
-    ImageBuffer storage(size);
-    if (storage.empty())
-        return std::nullopt;
-    std::memcpy(storage.data(), header, HeaderSize);
-    // A file that shrank while being read is refused by the size checks.
-    const std::size_t done = HeaderSize + file.read(storage.data() + HeaderSize, size - HeaderSize);
-    return validate(std::move(storage), done);
-}
-
-std::optional<MainDicImage> MainDicImage::validate(ImageBuffer storage, std::size_t size)
-{
-    const unsigned char* p = storage.data();
-    if (size < HeaderSize + ChecksumSize || !checkHeader(p, size))
-        return std::nullopt;
-    const Header h = readHeader(p);
-    const std::uint64_t words = h.wordCount, text = h.textSize;
-    const std::uint64_t maskOffset = h.maskOffset;
-
-    if (checksum64(p, size - ChecksumSize) != loadLittleEndian64(p + size - ChecksumSize))
-        return std::nullopt;
-
-    if (!allCapitals(p + HeaderSize, text))
-        return std::nullopt;
-    for (std::size_t pad = HeaderSize + text; pad < maskOffset; ++pad)
-        if (p[pad] != 0)
-            return std::nullopt;
-    if (unionOfMasks(p + maskOffset, static_cast<std::size_t>(words)) >> AlphabetSize)
-        return std::nullopt;
-
-    MainDicImage image;
-    std::size_t offset = HeaderSize;
-    std::uint32_t first = 0;
-    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
-        const std::uint32_t count = h.counts[len];
-        image.m_groups[len] = {count, first, offset};
-        offset += std::size_t{count} * len;
-        first += count;
-    }
-    image.m_storage = std::move(storage);
-    image.m_size = size;
-    image.m_maskOffset = static_cast<std::size_t>(maskOffset);
-    image.m_wordCount = h.wordCount;
-    return image;
+    // A file that shrank while being read delivers too few bytes and is refused.
+    return load(header, file.size(), lengths,
+                [&](std::size_t offset, unsigned char* out, std::size_t n) {
+                    return file.readAt(offset, out, n) == n;
+                });
 }
 
 std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words)
@@ -180,7 +280,7 @@ std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words)
         text += w.size();
     }
     const std::size_t maskOffset = roundUp4(HeaderSize + text);
-    const std::size_t size = maskOffset + 4 * words.size() + ChecksumSize;
+    const std::size_t size = maskOffset + 4 * words.size();
     std::vector<unsigned char> out(size, 0);
     unsigned char* p = out.data();
 
@@ -212,8 +312,25 @@ std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words)
         textAt[len] += len;
         storeLittleEndian32(p + maskOffset + 4 * indexAt[len]++, letterMask(w));
     }
-    storeLittleEndian64(p + size - ChecksumSize, checksum64(p, size - ChecksumSize));
+    sealMainDic(out);
     return out;
+}
+
+void sealMainDic(std::vector<unsigned char>& bytes)
+{
+    if (bytes.size() < HeaderSize)
+        return;
+    unsigned char* p = bytes.data();
+    const Layout l = layoutOf(readHeader(p));
+    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
+        if (l.text[len + 1] <= bytes.size())
+            storeLittleEndian64(p + TextSumsOffset + 8 * (len - 1),
+                                checksum64(p + l.text[len], l.text[len + 1] - l.text[len]));
+        if (l.mask[len + 1] <= bytes.size())
+            storeLittleEndian64(p + MaskSumsOffset + 8 * (len - 1),
+                                checksum64(p + l.mask[len], l.mask[len + 1] - l.mask[len]));
+    }
+    storeLittleEndian64(p + HeaderSumOffset, checksum64(p, HeaderSumOffset));
 }
 
 } // namespace lexorin32

@@ -48,13 +48,26 @@ RegularFile::RegularFile(RegularFile&& other) noexcept
 
 std::size_t RegularFile::read(void* out, std::size_t size)
 {
+    return transfer(-1, out, size);
+}
+
+std::size_t RegularFile::readAt(std::size_t offset, void* out, std::size_t size)
+{
+    return transfer(static_cast<long long>(offset), out, size);
+}
+
+std::size_t RegularFile::transfer(long long offset, void* out, std::size_t size)
+{
     auto* p = static_cast<unsigned char*>(out);
     std::size_t done = 0;
     while (m_fd >= 0 && done < size) {
-        const ssize_t n = ::read(m_fd, p + done, size - done);
+        const ssize_t n = offset < 0
+                              ? ::read(m_fd, p + done, size - done)
+                              : ::pread(m_fd, p + done, size - done,
+                                        static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
+        if (n < 0 && offset < 0)
             m_failed = true;
         if (n <= 0)
             break;

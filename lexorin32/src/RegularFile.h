@@ -35,9 +35,15 @@ public:
     // Reads up to `size` bytes; the number read, which is less only at the end
     // of the file or on an error (then `failed()`).
     std::size_t read(void* out, std::size_t size);
+    // The same from `offset` on, leaving the position where it is; safe on
+    // several threads at once. An error shows only in the number read.
+    std::size_t readAt(std::size_t offset, void* out, std::size_t size);
     bool failed() const { return m_failed; }
 
 private:
+    // read() from the position when `offset` is negative, readAt() otherwise.
+    std::size_t transfer(long long offset, void* out, std::size_t size);
+
     RegularFile(Status status, int fd, std::size_t size) : m_status(status), m_fd(fd), m_size(size)
     {}
 

@@ -1,9 +1,11 @@
 // "Main.Dic" loading: a valid file is read back word for word; a damaged or
 // hostile one is refused without harm, also when its checksum has been made
-// to fit so that the structural checks behind it are reached.
+// to fit so that the structural checks behind it are reached; a load of some
+// lengths only sees the damage in what it reads.
 #include "EngineFixture.h"
 
 #include "Checksum.h"
+#include "CompiledDictionary.h"
 #include "LittleEndian.h"
 #include "MainDicFormat.h"
 
@@ -13,11 +15,20 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-constexpr std::size_t TextOffset = 168;
+constexpr std::size_t TextOffset = 688;
 constexpr std::size_t CountOffset(std::size_t length)
 {
     return 40 + 4 * (length - 1);
 }
+constexpr std::size_t TextSumOffset(std::size_t length)
+{
+    return 168 + 8 * (length - 1);
+}
+constexpr std::size_t MaskSumOffset(std::size_t length)
+{
+    return 424 + 8 * (length - 1);
+}
+constexpr std::size_t HeaderSumOffset = 680;
 
 void setU32(Bytes& b, std::size_t at, std::uint32_t v)
 {
@@ -29,21 +40,28 @@ std::uint32_t getU32(const Bytes& b, std::size_t at)
     return lexorin32::loadLittleEndian32(b.data() + at);
 }
 
-void fixChecksum(Bytes& b)
+// A checksum of a group changed, the header's made to fit it.
+void flipGroupChecksum(Bytes& b, std::size_t at)
 {
-    if (b.size() >= 8)
-        lexorin32::storeLittleEndian64(b.data() + b.size() - 8,
-                                       lexorin32::checksum64(b.data(), b.size() - 8));
+    b[at] ^= 1;
+    lexorin32::storeLittleEndian64(b.data() + HeaderSumOffset,
+                                   lexorin32::checksum64(b.data(), HeaderSumOffset));
 }
 
-// Words of lengths 1, 3 and 5; the text of length 3 starts at TextOffset + 2.
+// Words of lengths 1, 3 and 5; the text of length 3 starts at TextOffset + 2,
+// the last mask is MANGO's.
 const std::vector<std::string> Words = {"A", "I", "ANT", "NAT", "TAN", "AMONG", "MANGO"};
+
+// Which loads see a damage: those of every length range, those that take in
+// the words of one length (1 to 32), or only a load of the whole file.
+constexpr std::size_t EveryLoad = 0, WholeLoad = 33;
 
 struct Damage
 {
     const char* name;
     std::function<void(Bytes&)> apply;
-    bool refitChecksum;
+    bool refitChecksums;
+    std::size_t seenBy;
 };
 
 std::ostream& operator<<(std::ostream& os, const Damage& d)
@@ -52,48 +70,66 @@ std::ostream& operator<<(std::ostream& os, const Damage& d)
 }
 
 const Damage damages[] = {
-    {"Empty", [](Bytes& b) { b.clear(); }, false},
-    {"HeaderCutShort", [](Bytes& b) { b.resize(100); }, false},
-    {"LastByteMissing", [](Bytes& b) { b.pop_back(); }, false},
-    {"HalfMissing", [](Bytes& b) { b.resize(b.size() / 2); }, true},
-    {"ByteAppended", [](Bytes& b) { b.push_back(0); }, false},
-    {"TextByteFlipped", [](Bytes& b) { b[TextOffset + 3] ^= 1; }, false},
-    {"ChecksumFlipped", [](Bytes& b) { b.back() ^= 0x80; }, false},
-    {"WrongMagic", [](Bytes& b) { b[0] = 'X'; }, true},
-    {"OlderVersion", [](Bytes& b) { setU32(b, 8, 1); }, true},
-    {"NewerVersion", [](Bytes& b) { setU32(b, 8, 3); }, true},
-    {"WrongHeaderSize", [](Bytes& b) { setU32(b, 12, 172); }, true},
-    {"WordCountDisagrees", [](Bytes& b) { setU32(b, 16, getU32(b, 16) + 1); }, true},
+    {"Empty", [](Bytes& b) { b.clear(); }, false, EveryLoad},
+    {"HeaderCutShort", [](Bytes& b) { b.resize(600); }, false, EveryLoad},
+    {"LastByteMissing", [](Bytes& b) { b.pop_back(); }, false, EveryLoad},
+    {"HalfMissing", [](Bytes& b) { b.resize(b.size() / 2); }, true, EveryLoad},
+    {"ByteAppended", [](Bytes& b) { b.push_back(0); }, false, EveryLoad},
+    {"TextByteFlipped", [](Bytes& b) { b[TextOffset + 3] ^= 1; }, false, 3},
+    {"MaskByteFlipped", [](Bytes& b) { b.back() ^= 1; }, false, 5},
+    {"HeaderChecksumFlipped", [](Bytes& b) { b[HeaderSumOffset + 7] ^= 0x80; }, false, EveryLoad},
+    {"HeaderFieldChangedAlone", [](Bytes& b) { setU32(b, CountOffset(2), 1); }, false, EveryLoad},
+    {"TextChecksumFlipped", [](Bytes& b) { flipGroupChecksum(b, TextSumOffset(3)); }, false, 3},
+    {"MaskChecksumFlipped", [](Bytes& b) { flipGroupChecksum(b, MaskSumOffset(5) + 7); }, false, 5},
+    {"EmptyGroupChecksumFlipped", [](Bytes& b) { flipGroupChecksum(b, TextSumOffset(2)); }, false,
+     2},
+    {"WrongMagic", [](Bytes& b) { b[0] = 'X'; }, true, EveryLoad},
+    {"OlderVersion", [](Bytes& b) { setU32(b, 8, 2); }, true, EveryLoad},
+    {"NewerVersion", [](Bytes& b) { setU32(b, 8, 4); }, true, EveryLoad},
+    {"WrongHeaderSize", [](Bytes& b) { setU32(b, 12, 692); }, true, EveryLoad},
+    {"WordCountDisagrees", [](Bytes& b) { setU32(b, 16, getU32(b, 16) + 1); }, true, EveryLoad},
     {"GroupCountTooLarge",
      [](Bytes& b) {
          setU32(b, CountOffset(3), 4);
          setU32(b, 16, 8);
      },
-     true},
+     true, EveryLoad},
     {"GroupCountsWrapAround",
      [](Bytes& b) {
          for (std::size_t len = 1; len <= 32; ++len)
              setU32(b, CountOffset(len), 0x80000000u);
          setU32(b, 16, 0);
      },
-     true},
+     true, EveryLoad},
     {"HugeWordCount",
      [](Bytes& b) {
          setU32(b, 16, 0xFFFFFFFFu);
          setU32(b, CountOffset(32), 0xFFFFFFF8u);
      },
-     true},
-    {"TextOffsetMoved", [](Bytes& b) { setU32(b, 20, 172); }, true},
-    {"TextSizeWrong", [](Bytes& b) { setU32(b, 24, getU32(b, 24) - 1); }, true},
-    {"MaskOffsetPastEnd", [](Bytes& b) { setU32(b, 28, 0xFFFFFFF0u); }, true},
-    {"MaskSizeWrong", [](Bytes& b) { setU32(b, 32, 4); }, true},
-    {"FileSizeFieldWrong", [](Bytes& b) { setU32(b, 36, getU32(b, 36) + 4); }, true},
-    {"SmallLetterInAWord", [](Bytes& b) { b[TextOffset + 2] = 'a'; }, true},
-    {"BlankInAWord", [](Bytes& b) { b[TextOffset + 2] = ' '; }, true},
-    {"HighByteInAWord", [](Bytes& b) { b[TextOffset + 2] = 0xC1; }, true},
-    {"PaddingNotZero", [](Bytes& b) { b[TextOffset + 21] = 1; }, true},
-    {"MaskBitBeyondZ", [](Bytes& b) { b[b.size() - 9] = 0x80; }, true},
+     true, EveryLoad},
+    {"TextOffsetMoved", [](Bytes& b) { setU32(b, 20, 692); }, true, EveryLoad},
+    {"TextSizeWrong", [](Bytes& b) { setU32(b, 24, getU32(b, 24) - 1); }, true, EveryLoad},
+    {"MaskOffsetPastEnd", [](Bytes& b) { setU32(b, 28, 0xFFFFFFF0u); }, true, EveryLoad},
+    {"MaskSizeWrong", [](Bytes& b) { setU32(b, 32, 4); }, true, EveryLoad},
+    {"FileSizeFieldWrong", [](Bytes& b) { setU32(b, 36, getU32(b, 36) + 4); }, true, EveryLoad},
+    {"SmallLetterInAWord", [](Bytes& b) { b[TextOffset + 2] = 'a'; }, true, 3},
+    {"BlankInAWord", [](Bytes& b) { b[TextOffset + 2] = ' '; }, true, 3},
+    {"HighByteInAWord", [](Bytes& b) { b[TextOffset + 2] = 0xC1; }, true, 3},
+    {"PaddingNotZero", [](Bytes& b) { b[TextOffset + 21] = 1; }, true, WholeLoad},
+    {"MaskBitBeyondZ", [](Bytes& b) { b.back() = 0x80; }, true, 5},
 };
+
+// Length ranges of loads, each taking in the groups from shortest to longest.
+const lexorin32::LengthRange ranges[] = {{1, 32}, {1, 1},  {2, 2},  {3, 3}, {5, 5},
+                                         {2, 4},  {4, 32}, {6, 32}, {9, 4}};
+
+bool sees(const Damage& d, const lexorin32::LengthRange& r)
+{
+    const bool whole = r.shortest == 1 && r.longest == 32;
+    if (d.seenBy == EveryLoad || whole)
+        return true;
+    return d.seenBy != WholeLoad && r.shortest <= d.seenBy && d.seenBy <= r.longest;
+}
 
 class MainDicDamage : public TempDirTest, public ::testing::WithParamInterface<Damage>
 {};
@@ -105,8 +141,8 @@ TEST_P(MainDicDamage, IsRefusedAndTheLoadedDictionaryKept)
     Bytes bytes = lexorin32::encodeMainDic(Words);
     ASSERT_EQ(bytes.size() % 4, 0u);
     GetParam().apply(bytes);
-    if (GetParam().refitChecksum)
-        fixChecksum(bytes);
+    if (GetParam().refitChecksums)
+        lexorin32::sealMainDic(bytes);
     EXPECT_FALSE(lexorin32::MainDicImage::parse(bytes.data(), bytes.size()).has_value());
 
     writeMainDic("Good.Dic", {"KEPT"});
@@ -118,8 +154,49 @@ TEST_P(MainDicDamage, IsRefusedAndTheLoadedDictionaryKept)
     EXPECT_NE(engine.wordExists(0, "KEPT"), 0);
 }
 
+TEST_P(MainDicDamage, IsRefusedByEveryPartialLoadThatReadsIt)
+{
+    Bytes bytes = lexorin32::encodeMainDic(Words);
+    GetParam().apply(bytes);
+    if (GetParam().refitChecksums)
+        lexorin32::sealMainDic(bytes);
+    writeFile("Main.Dic", std::string(bytes.begin(), bytes.end()));
+    for (const auto& r : ranges) {
+        const auto parsed = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), r);
+        const auto read = lexorin32::MainDicImage::read("Main.Dic", nullptr, r);
+        EXPECT_EQ(parsed.has_value(), !sees(GetParam(), r)) << r.shortest << "-" << r.longest;
+        EXPECT_EQ(read.has_value(), parsed.has_value()) << r.shortest << "-" << r.longest;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, MainDicDamage, ::testing::ValuesIn(damages),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(MainDicPart, HoldsExactlyTheWordsOfItsLengths)
+{
+    std::vector<std::string> words;
+    for (std::size_t len = 1; len <= 32; ++len)
+        for (char c : {'B', 'Q', 'Z'})
+            words.push_back(std::string(len - 1, 'M') + c);
+    std::sort(words.begin(), words.end());
+    const Bytes bytes = lexorin32::encodeMainDic(words);
+    for (const auto& r : ranges) {
+        auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), r);
+        ASSERT_TRUE(image.has_value()) << r.shortest << "-" << r.longest;
+        const lexorin32::CompiledDictionary part(std::move(*image));
+        std::vector<std::string> listed, expected;
+        for (const auto& w : words)
+            if (w.size() >= r.shortest && w.size() <= r.longest)
+                expected.push_back(w);
+        const auto all = part.find(lexorin32::AllWordsMatcher(), {});
+        while (auto w = all->next())
+            listed.emplace_back(*w);
+        EXPECT_EQ(listed, expected) << r.shortest << "-" << r.longest;
+        EXPECT_EQ(part.wordCount(), static_cast<std::int32_t>(expected.size()));
+        for (const auto& w : words)
+            EXPECT_EQ(part.contains(w), w.size() >= r.shortest && w.size() <= r.longest) << w;
+    }
+}
 
 TEST(Checksum, SeesEveryBitTheLengthAndTheOrderOfBlocks)
 {
@@ -160,17 +237,61 @@ TEST(MainDicScan, EveryByteOfTextAndMasksIsChecked)
         for (const int bad : {int{'@'}, int{'['}, int{'a'}, 0x00, 0xFF}) {
             Bytes b = good;
             b[at] = static_cast<unsigned char>(bad);
-            fixChecksum(b);
+            lexorin32::sealMainDic(b);
             EXPECT_FALSE(lexorin32::MainDicImage::parse(b.data(), b.size()).has_value())
                 << "byte " << bad << " at " << at;
+            // A part starts its text elsewhere in memory: other vector steps.
+            if (at > TextOffset) {
+                EXPECT_FALSE(
+                    lexorin32::MainDicImage::parse(b.data(), b.size(), {2, 32}).has_value())
+                    << "byte " << bad << " at " << at << " of lengths 2-32";
+            }
         }
-    const std::size_t masks = good.size() - 8 - 4 * words.size();
+    const std::size_t masks = good.size() - 4 * words.size();
     for (std::size_t word = 0; word < words.size(); ++word) {
         Bytes b = good;
         b[masks + 4 * word + 3] |= 0x04; // bit 26
-        fixChecksum(b);
+        lexorin32::sealMainDic(b);
         EXPECT_FALSE(lexorin32::MainDicImage::parse(b.data(), b.size()).has_value())
             << "mask of word " << word;
+    }
+}
+
+TEST(MainDicBatches, ADamageAnywhereInABigFileIsRefused)
+{
+    // Megabytes, so that a load goes in batches on several threads: every
+    // batch must see a damage in its part, wherever the batches are cut.
+    std::vector<std::string> words;
+    for (std::size_t len = 4; len <= 12; ++len)
+        for (std::uint32_t n = 0; n < 25'000; ++n) {
+            std::string w(len, 'A');
+            for (std::uint32_t v = n, at = 0; v > 0; v /= 26, ++at)
+                w[len - 1 - at] = static_cast<char>('A' + v % 26);
+            words.push_back(w);
+        }
+    std::sort(words.begin(), words.end());
+    const Bytes good = lexorin32::encodeMainDic(words);
+    ASSERT_GT(good.size(), std::size_t{2} << 20);
+    const std::size_t maskOffset = getU32(good, 28);
+    auto whole = lexorin32::MainDicImage::parse(good.data(), good.size());
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->wordCount(), words.size());
+    for (std::size_t step = 1; step < 48; ++step) {
+        const std::size_t at = TextOffset + step * (good.size() - TextOffset) / 48;
+        Bytes flipped = good;
+        flipped[at] ^= 0x10;
+        EXPECT_FALSE(lexorin32::MainDicImage::parse(flipped.data(), flipped.size()).has_value())
+            << "flipped at " << at;
+        // A byte no word holds (nor the padding), or the top byte of a mask:
+        // bits beyond Z.
+        Bytes sealed = good;
+        if (at < maskOffset)
+            sealed[at] = '@';
+        else
+            sealed[at - (at - maskOffset) % 4 + 3] = 0xFF;
+        lexorin32::sealMainDic(sealed);
+        EXPECT_FALSE(lexorin32::MainDicImage::parse(sealed.data(), sealed.size()).has_value())
+            << "sealed at " << at;
     }
 }
 
@@ -184,7 +305,7 @@ TEST_F(MainDicFile, WordsOutOfOrderWithAFittingChecksumAreHarmless)
     Bytes bytes = lexorin32::encodeMainDic(Words);
     std::swap_ranges(bytes.begin() + TextOffset + 2, bytes.begin() + TextOffset + 5,
                      bytes.begin() + TextOffset + 5);
-    fixChecksum(bytes);
+    lexorin32::sealMainDic(bytes);
     writeFile("Crafted.Dic", std::string(bytes.begin(), bytes.end()));
     ASSERT_NE(engine.load(Main, "Crafted.Dic"), 0);
     auto listed = listAll(Main), expected = Words;

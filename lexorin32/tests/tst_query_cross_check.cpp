@@ -53,6 +53,21 @@ protected:
         return found;
     }
 
+    // The same search on a load of only the lengths the query can match.
+    static Words partialSearch(const lexorin32::QueryMatcher& matcher)
+    {
+        auto image = lexorin32::MainDicImage::read(LEXORIN_REAL_MAIN_DIC, nullptr,
+                                                   {matcher.minLength(), matcher.maxLength()});
+        if (!image)
+            return {"(not loaded)"};
+        const lexorin32::CompiledDictionary part(std::move(*image));
+        Words found;
+        const auto cursor = part.find(matcher, {});
+        while (auto w = cursor->next())
+            found.emplace_back(*w);
+        return found;
+    }
+
     template <typename Rule> static Words naiveSearch(Rule rule)
     {
         Words found;
@@ -133,8 +148,9 @@ TEST_F(QueryCrossCheck, CrosswordExpressionsMatchTheirRegularExpressions)
         auto pattern = std::get<lexorin32::WordPattern>(lexorin32::WordPattern::parse(expression));
         const Words expected =
             naiveSearch([&](const std::string& w) { return std::regex_match(w, re); });
-        ASSERT_EQ(engineSearch(lexorin32::QueryMatcher(pattern, std::nullopt)), expected)
-            << expression;
+        const lexorin32::QueryMatcher matcher(pattern, std::nullopt);
+        ASSERT_EQ(engineSearch(matcher), expected) << expression;
+        ASSERT_EQ(partialSearch(matcher), expected) << expression << " on its lengths alone";
         // The fuzz target's reference agrees, on the words found and a sample.
         for (const auto& w : expected)
             ASSERT_TRUE(naive::expressionMatches(expression, w)) << expression << " " << w;
@@ -163,12 +179,14 @@ TEST_F(QueryCrossCheck, LetterQueriesCountBlanksStarsPatternsAndLengths)
                           most = i % 3 == 0 ? least + below(8) : 32;
         const lexorin32::QueryMatcher matcher(pattern, std::get<lexorin32::LetterRule>(rule), least,
                                               most);
-        ASSERT_EQ(engineSearch(matcher), naiveSearch([&](const std::string& w) {
-                      return naive::lettersFit(letters, w, anagram) && w.size() >= least &&
-                             w.size() <= most && (expression.empty() || w[0] == expression[0]);
-                  }))
+        const Words expected = naiveSearch([&](const std::string& w) {
+            return naive::lettersFit(letters, w, anagram) && w.size() >= least &&
+                   w.size() <= most && (expression.empty() || w[0] == expression[0]);
+        });
+        ASSERT_EQ(engineSearch(matcher), expected)
             << (anagram ? "anagrams " : "inwords ") << letters << " " << expression << " " << least
             << "-" << most;
+        ASSERT_EQ(partialSearch(matcher), expected) << letters << " on its lengths alone";
     }
 }
 
