@@ -12,23 +12,23 @@ namespace cli {
 
 namespace {
 
-// Why a user dictionary that is there was not read; nothing when it was, or
-// when there is none.
-const char* unusableBecause(lexorin32::RegularFile::Status status)
+// Why a file that was looked for was not read; nothing when it was opened.
+const char* unreadableBecause(lexorin32::RegularFile::Status status, const std::string& tooLarge)
 {
     using Status = lexorin32::RegularFile::Status;
-    static const std::string tooLarge =
-        "it is larger than " + std::to_string(lexorin32::MaxUserDicSize >> 20) + " MiB";
     switch (status) {
+    case Status::Missing:
+        return "there is no such file";
     case Status::NotRegular:
         return "it is not a regular file";
     case Status::TooLarge:
         return tooLarge.c_str();
     case Status::Unreadable:
         return "it cannot be read";
-    default:
-        return nullptr;
+    case Status::Open:
+        break;
     }
+    return nullptr;
 }
 
 } // namespace
@@ -38,16 +38,27 @@ std::variant<Dictionaries, std::string> Dictionaries::load(const SearchRequest& 
 {
     Dictionaries d;
     const std::string mainFile = request.mainFile.value_or(installedMainDic());
-    auto image = lexorin32::MainDicImage::read(mainFile, nullptr, lengths);
-    if (!image)
-        return "cannot load main dictionary " + mainFile;
+    auto status = lexorin32::RegularFile::Status::Open;
+    auto image = lexorin32::MainDicImage::read(mainFile, &status, lengths);
+    if (!image) {
+        static const std::string tooLarge = "it is larger than any main dictionary";
+        const char* why = unreadableBecause(status, tooLarge);
+        return "cannot load main dictionary " + mainFile + ": " +
+               (why ? why : "it is damaged, or not a main dictionary of this version");
+    }
     d.m_main = std::make_unique<lexorin32::CompiledDictionary>(std::move(*image));
 
     const std::optional<std::string> userFile = request.userFile ? request.userFile : userDic();
     if (userFile) {
         auto content = lexorin32::readUserDic(*userFile);
         d.m_user = std::move(content.dictionary);
-        if (const char* why = unusableBecause(content.file))
+        static const std::string tooLarge =
+            "it is larger than " + std::to_string(lexorin32::MaxUserDicSize >> 20) + " MiB";
+        // A user dictionary is optional: only one that is there but unusable is worth a word.
+        const char* why = content.file == lexorin32::RegularFile::Status::Missing
+                              ? nullptr
+                              : unreadableBecause(content.file, tooLarge);
+        if (why)
             std::fprintf(stderr, "lexorin-dict: user dictionary %s left out: %s\n",
                          userFile->c_str(), why);
     }
