@@ -7,6 +7,7 @@
 
 #include "PhraseAnagrams.h"
 #include "QueryMatcher.h"
+#include "Word.h"
 
 #include <limits>
 #include <vector>
@@ -19,10 +20,9 @@ int searchPhrases(const SearchRequest& request)
     lexorin32::PhraseQuery query;
     std::size_t letters = 0;
     for (char c : request.query) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c >= 'A' && c <= 'Z') {
-            ++query.letters[static_cast<std::size_t>(c - 'A')];
+        c = lexorin32::toCapital(c);
+        if (lexorin32::isCapital(c)) {
+            ++query.letters[static_cast<std::size_t>(lexorin32::letterIndex(c))];
             ++letters;
         }
     }

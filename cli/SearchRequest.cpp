@@ -1,5 +1,7 @@
 #include "SearchRequest.h"
 
+#include "Word.h"
+
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -87,9 +89,8 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
     else if (name == "--contain") {
         r.contain = value;
         for (char& c : r.contain) {
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-            if (c < 'A' || c > 'Z')
+            c = lexorin32::toCapital(c);
+            if (!lexorin32::isCapital(c))
                 return "--contain takes a word of letters A-Z, not '" + value + "'";
         }
         if (r.contain.empty() || r.contain.size() > 32)

@@ -1,6 +1,7 @@
 // lexorin-dict: searches the dictionaries from scripts and terminals, compiles
-// word lists into main dictionaries, and gives the meanings of words. Each command lives in a file
-// of its own (Commands.h); this file only picks one by its name.
+// word lists into main dictionaries, and gives the meanings of words. Each
+// command lives in a file of its own (Commands.h); this file only picks one by
+// its name.
 #include "Commands.h"
 #include "Messages.h"
 

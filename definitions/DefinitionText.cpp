@@ -6,7 +6,8 @@ namespace definitions {
 
 namespace {
 
-constexpr std::size_t shortSenses = 3;
+// Senses the short text gives of each part of speech.
+constexpr std::size_t ShortSenses = 3;
 
 std::string joined(const std::vector<std::string>& words)
 {
@@ -71,7 +72,7 @@ std::string shortText(std::string_view word, const std::vector<Meaning>& meaning
         text += displayName(meaning.pos);
         if (!sameLemma(meaning.lemma, word))
             text += " (" + meaning.lemma + ")";
-        const std::size_t shown = std::min(meaning.senses.size(), shortSenses);
+        const std::size_t shown = std::min(meaning.senses.size(), ShortSenses);
         for (std::size_t i = 0; i < shown; ++i) {
             const Synset& sense = meaning.senses[i];
             text += "\n" + std::to_string(i + 1) + ". ";

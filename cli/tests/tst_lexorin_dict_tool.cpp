@@ -11,6 +11,16 @@
 
 namespace {
 
+// The lines of a tool's output, without their line ends.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 struct ToolRun
 {
     int status = -1;
@@ -233,10 +243,7 @@ TEST_F(LexorinDictTool, PhrasesPrintEachSetOfWordsOnce)
     ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
     writeFile("User.dic", "STAN\n");
     const auto sortedLines = [](const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
+        auto lines = linesOf(text);
         std::sort(lines.begin(), lines.end());
         return lines;
     };
@@ -321,8 +328,7 @@ TEST_F(LexorinDictTool, DefineGivesEachFoundWordAndReportsTheOthers)
         const ToolRun r = runTool(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments;
         std::vector<std::string> headings;
-        std::istringstream out(r.out);
-        for (std::string line; std::getline(out, line);)
+        for (const std::string& line : linesOf(r.out))
             if (!line.empty() && line[0] != ' ')
                 headings.push_back(line);
         EXPECT_EQ(headings, c.headings) << c.arguments;

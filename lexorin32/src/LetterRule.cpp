@@ -34,9 +34,7 @@ std::variant<LetterRule, QueryError> LetterRule::parse(std::string_view letters,
     LetterRule rule;
     rule.m_kind = kind;
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        char c = letters[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        const char c = toCapital(letters[i]);
         if (c == '*' && kind != Kind::AtMost) {
             rule.m_kind = Kind::AtLeast;
             continue;

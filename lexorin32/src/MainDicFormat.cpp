@@ -298,19 +298,15 @@ std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words)
     for (std::size_t len = 1; len <= MaxWordLength; ++len)
         storeLittleEndian32(p + CountsOffset + 4 * (len - 1), counts[len]);
 
-    // Lay the groups out one after the other; the words keep their ascending
-    // order inside each group.
-    std::array<std::size_t, MaxWordLength + 2> textAt{}, indexAt{};
-    textAt[1] = HeaderSize;
-    for (std::size_t len = 1; len <= MaxWordLength; ++len) {
-        textAt[len + 1] = textAt[len] + counts[len] * len;
-        indexAt[len + 1] = indexAt[len] + counts[len];
-    }
+    // Each word goes to the next place of its group, as the header lays them
+    // out; the words keep their ascending order inside each group.
+    Layout next = layoutOf(readHeader(p));
     for (const auto& w : words) {
         const std::size_t len = w.size();
-        std::memcpy(p + textAt[len], w.data(), len);
-        textAt[len] += len;
-        storeLittleEndian32(p + maskOffset + 4 * indexAt[len]++, letterMask(w));
+        std::memcpy(p + next.text[len], w.data(), len);
+        next.text[len] += len;
+        storeLittleEndian32(p + next.mask[len], letterMask(w));
+        next.mask[len] += 4;
     }
     sealMainDic(out);
     return out;

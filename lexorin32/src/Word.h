@@ -14,6 +14,12 @@ inline bool isCapital(char c)
     return c >= 'A' && c <= 'Z';
 }
 
+// A letter a-z as its capital; any other character as it is.
+inline char toCapital(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 inline bool isWord(std::string_view text)
 {
     if (text.empty() || text.size() > MaxWordLength)

@@ -60,10 +60,8 @@ void WordListReader::consume(const char* data, std::size_t size)
             m_pendingCr = true;
             continue;
         }
-        char letter = c;
-        if (c >= 'a' && c <= 'z')
-            letter = static_cast<char>(c - 'a' + 'A');
-        else if (!isCapital(c))
+        const char letter = toCapital(c);
+        if (!isCapital(letter))
             m_lettersOnly = false;
         if (m_length < sizeof m_line)
             m_line[m_length] = letter;

@@ -12,8 +12,7 @@ constexpr std::uint32_t Vowels = 1u << ('A' - 'A') | 1u << ('E' - 'A') | 1u << (
 
 std::uint32_t letterBit(char c)
 {
-    if (c >= 'a' && c <= 'z')
-        c = static_cast<char>(c - 'a' + 'A');
+    c = toCapital(c);
     return isCapital(c) ? 1u << letterIndex(c) : 0;
 }
 

@@ -52,6 +52,17 @@ void flipGroupChecksum(Bytes& b, std::size_t at)
 // the last mask is MANGO's.
 const std::vector<std::string> Words = {"A", "I", "ANT", "NAT", "TAN", "AMONG", "MANGO"};
 
+// Three words of every length from 1 to 32, ascending.
+std::vector<std::string> wordsOfEveryLength()
+{
+    std::vector<std::string> words;
+    for (std::size_t len = 1; len <= 32; ++len)
+        for (char c : {'B', 'Q', 'Z'})
+            words.push_back(std::string(len - 1, 'M') + c);
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
 // Which loads see a damage: those of every length range, those that take in
 // the words of one length (1 to 32), or only a load of the whole file.
 constexpr std::size_t EveryLoad = 0, WholeLoad = 33;
@@ -174,11 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MainDicDamage, ::testing::ValuesIn(damages),
 
 TEST(MainDicPart, HoldsExactlyTheWordsOfItsLengths)
 {
-    std::vector<std::string> words;
-    for (std::size_t len = 1; len <= 32; ++len)
-        for (char c : {'B', 'Q', 'Z'})
-            words.push_back(std::string(len - 1, 'M') + c);
-    std::sort(words.begin(), words.end());
+    const std::vector<std::string> words = wordsOfEveryLength();
     const Bytes bytes = lexorin32::encodeMainDic(words);
     for (const auto& r : ranges) {
         auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), r);
@@ -318,11 +325,7 @@ TEST_F(MainDicFile, WordsOutOfOrderWithAFittingChecksumAreHarmless)
 
 TEST_F(MainDicFile, ReadsBackEveryWordOfEveryLength)
 {
-    std::vector<std::string> words;
-    for (std::size_t len = 1; len <= 32; ++len)
-        for (char c : {'B', 'Q', 'Z'})
-            words.push_back(std::string(len - 1, 'M') + c);
-    std::sort(words.begin(), words.end());
+    const std::vector<std::string> words = wordsOfEveryLength();
     writeMainDic("All.Dic", words);
     ASSERT_NE(engine.load(Main, "All.Dic"), 0);
     EXPECT_EQ(engine.countWords(Main), 96);
