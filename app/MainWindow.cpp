@@ -392,7 +392,9 @@ void MainWindow::closeOnRequest()
     if (!opened)
         return;
     // Each box's caller sees a cancel once the box's own event loop returns.
-    for (int open = 0; open < 16; ++open) {
+    // Nested boxes are answered from the top; a box that stays up despite its
+    // answer cannot keep the loop going.
+    for (int answered = 0; answered < 16; ++answered) {
         QWidget* box = QApplication::activeModalWidget();
         if (!box)
             break;

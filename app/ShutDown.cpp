@@ -41,7 +41,7 @@ void writeUserDictionary(DictEngine& engine, Dialogs& dialogs)
     for (;;) {
         if (keeper.keep() &&
             (empty ? removeUserFile()
-                   : engine.Dict_Save(DictEngine::UserDictionary, "User.dic") != 0))
+                   : engine.Dict_Save(DictEngine::UserDictionary, userFile.toStdString()) != 0))
             return;
         const int answer = dialogs.messageBox(
             QStringLiteral(

@@ -50,11 +50,6 @@ DictionariesRead readDictionaries(DictEngine& engine)
     return read;
 }
 
-bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs)
-{
-    return startUp(form, engine, dialogs, readDictionaries(engine));
-}
-
 bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs, const DictionariesRead& read)
 {
     centreOnScreen(*form.Main);

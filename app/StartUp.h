@@ -1,6 +1,7 @@
-// Start-up, run before the main window is shown: centres it, opens the main
-// dictionary "Main.Dic" and the user dictionary "User.dic" (both by bare name in
-// the current directory) and fills the user dictionary's list.
+// Start-up, run before the main window is shown: opens the main dictionary
+// "Main.Dic" and the user dictionary "User.dic" (both by bare name in the
+// current directory), then centres the window and fills the user dictionary's
+// list.
 #pragma once
 
 #include <QStringList>
@@ -8,11 +9,6 @@
 struct MainForm;
 class DictEngine;
 class Dialogs;
-
-// Returns false when the program must end without showing the window: the main
-// dictionary cannot be opened (after telling the user), or no empty user
-// dictionary can be created.
-bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs);
 
 // What start-up reads from the two files: whether each dictionary loaded, and
 // the user dictionary's words in the order of its list.
@@ -29,5 +25,8 @@ struct DictionariesRead
 // the window is built, as long as nothing else uses the engine meanwhile.
 DictionariesRead readDictionaries(DictEngine& engine);
 
-// The rest of start-up, with the dictionaries read already.
+// The rest of start-up, with the dictionaries read already. Returns false when
+// the program must end without showing the window: the main dictionary cannot
+// be opened (after telling the user), or no empty user dictionary can be
+// created.
 bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs, const DictionariesRead& read);

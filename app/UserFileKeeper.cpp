@@ -58,7 +58,7 @@ bool UserFileKeeper::keep()
     const QString backup = freeBackupName();
     // A file that was read is copied, so that "User.dic" stays in place until
     // the save replaces it; one that could not be read can only be moved.
-    bool copied = partly && QFile::copy(userFile, backup);
+    const bool copied = partly && QFile::copy(userFile, backup);
     if (!copied && !moveAside(backup))
         return false;
     m_done = true;

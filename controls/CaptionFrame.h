@@ -25,7 +25,6 @@ public:
 
     // Paints the picture into `place`, in the frame's coordinates.
     void setPicture(const QIcon& picture, const QRect& place);
-    QIcon picture() const { return decoration; }
 
 protected:
     bool event(QEvent* event) override;

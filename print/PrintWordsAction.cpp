@@ -30,7 +30,7 @@ QStringList wordsToPrint(const QListWidget& list)
 // The print system lists the job under the program's name and the search.
 QString jobName(const QString& searchString)
 {
-    const QString program = QStringLiteral("Lexorin!");
+    const QString program = Dialogs::applicationTitle();
     return searchString.isEmpty() ? program : program + QStringLiteral(" - ") + searchString;
 }
 

@@ -9,7 +9,6 @@
 #include <QPainterPath>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -97,7 +96,7 @@ void drawInfo(QPainter& p)
 struct Picture
 {
     const char* name;
-    std::function<void(QPainter&)> draw;
+    void (*draw)(QPainter&);
 };
 
 } // namespace
