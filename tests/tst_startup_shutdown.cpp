@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "FakeEngine.h"
+#include "FolderFiles.h"
 #include "LibraryEngine.h"
 #include "RecordingHelpViewer.h"
 #include "ScriptedDialogs.h"
@@ -24,19 +25,6 @@
 namespace {
 
 const QString userDic = QStringLiteral("User.dic");
-
-QByteArray readFile(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList entries(const QListWidget* list)
 {

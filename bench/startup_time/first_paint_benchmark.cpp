@@ -9,6 +9,7 @@
 //
 // Usage: first_paint_benchmark PROGRAM BARE_WINDOW PROBE MAIN_DIC [REPETITIONS [EARLIER]]
 #include "BigUserDictionary.h"
+#include "Median.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,12 +50,6 @@ double timeToFirstPaint(const QString& program, const QString& folder,
     if (!process.waitForFinished(10000))
         process.kill();
     return painted;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "BigUserDictionary.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
+#include "Median.h"
 
 #include "Dialogs.h"
 
@@ -61,12 +62,6 @@ Times runOnce()
     clock.restart();
     window.close();
     return {startUp, clock.nsecsElapsed() / 1e6, words};
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 # Shared by the desktop tests that read the program through AT-SPI: source it
 # after setting `program` and `main_dic`, in place of program_in_folder.sh. It
 # runs the test again inside a D-Bus session of its own, then starts the
-# accessibility bus there and makes Qt programs join it.
+# accessibility bus there and makes Qt programs join it; accessible_tree then
+# reads the program as a screen reader does.
 if [ -z "${LEXORIN_IN_BUS:-}" ]; then
     exec env LEXORIN_IN_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
@@ -11,3 +12,10 @@ setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=("-$!")
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 sleep 0.5
+
+# accessible_tree PID [--events SECONDS]: what a screen reader sees of the
+# program, one object a line (see accessible_tree.py).
+accessible_tree_script=$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py
+accessible_tree() {
+    /usr/bin/python3 "$accessible_tree_script" "$@"
+}

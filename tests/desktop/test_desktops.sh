@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The program as the desktops and a screen reader see it, read through the
-# AT-SPI tree of the running program (run it inside a D-Bus session of its own
-# with the accessibility bus started, see the end of this file):
+# AT-SPI tree of the running program (accessibility_bus.sh):
 # - Enter in the search string and on a search mode runs the search on every
 #   desktop and platform theme (GNOME and XFCE with the GTK theme, KDE, none);
 # - both lists are named after their frames, the frames' pictures are not in
@@ -15,13 +14,9 @@ program=$1 main_dic=$2
 here=$(dirname "$0")
 source "$here/accessibility_bus.sh"
 
-tree() {
-    /usr/bin/python3 "$here/accessible_tree.py" "$1"
-}
-
 # status_of PID: the status bar's sentence (the last label of the tree).
 status_of() {
-    tree "$1" | awk -F'\t' '$2 == "label" { text = $3 } END { print text }'
+    accessible_tree "$1" | awk -F'\t' '$2 == "label" { text = $3 } END { print text }'
 }
 
 # expect_status PID TEXT: waits up to 5 s for the status bar to say TEXT.
@@ -69,7 +64,7 @@ entry_class=$(sed -n 's/^StartupWMClass=//p' "$here/../../packaging/org.lexorin.
 [ -n "$entry_class" ] || fail "the desktop entry has no StartupWMClass"
 xprop -id "$window" WM_CLASS | grep -qF ", \"$entry_class\"" ||
     fail "window class $(xprop -id "$window" WM_CLASS) is not the entry's $entry_class"
-tree "$pid" >"$work/tree"
+accessible_tree "$pid" >"$work/tree"
 grep -qP '\tlist\tWord\(s\) Found\t' "$work/tree" || fail "the words found list has no name"
 grep -qP '\tlist\tWord\(s\) In User Dictionary\t' "$work/tree" ||
     fail "the user dictionary's list has no name"
@@ -79,11 +74,10 @@ grep -qP '\timage\tExample\tThe pattern A\?O\?\? in a crossword, filled in as AM
 labels=$(awk -F'\t' '$2 == "label" { print $3 }' "$work/tree")
 [ "$labels" = $'Example:\nWelcome to Lexorin! - Hit F1 for help' ] ||
     fail "the labels are not just Example: and the status: $labels"
-grep -qP '\tpush button\t&?Go!?' "$work/tree" || grep -qP '\tpush button\tGo!\t' "$work/tree" ||
-    fail "Go lost its caption as name"
+grep -qP '\tpush button\t&?Go!?' "$work/tree" || fail "Go lost its caption as name"
 
 # Every new status text is announced, the same sentence twice as well.
-/usr/bin/python3 "$here/accessible_tree.py" "$pid" --events 4 >"$work/events" &
+accessible_tree "$pid" --events 4 >"$work/events" &
 watcher=$!
 for _ in $(seq 50); do grep -q watching "$work/events" && break; sleep 0.1; done
 xdotool windowfocus --sync "$window" 2>/dev/null || true

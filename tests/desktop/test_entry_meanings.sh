@@ -12,7 +12,7 @@ source "$here/accessibility_bus.sh"
 # description_of PID WORD: the description of the list item WORD, its lines
 # joined by '|' (the tree prints them as lines of their own).
 description_of() {
-    /usr/bin/python3 "$here/accessible_tree.py" "$1" | awk -F'\t' -v word="$2" '
+    accessible_tree "$1" | awk -F'\t' -v word="$2" '
         on && /^[0-9]+\t/ { exit }
         on { text = text "|" $0; next }
         $2 == "list item" && $3 == word { on = 1; text = $4 }

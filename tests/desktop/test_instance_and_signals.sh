@@ -8,6 +8,16 @@
 program=$1 main_dic=$2
 source "$(dirname "$0")/program_in_folder.sh"
 
+# wait_for_two_main_windows MESSAGE: fails with MESSAGE unless two main windows
+# are shown within 10 s.
+wait_for_two_main_windows() {
+    for _ in $(seq 100); do
+        [ "$(windows_named 'Lexorin! 1.0' | wc -l)" -eq 2 ] && return 0
+        sleep 0.1
+    done
+    fail "$1"
+}
+
 # A second start in the same folder, reached by another path (a link).
 first=$(new_folder first)
 ln -s "$first" "$work/link-to-first"
@@ -24,22 +34,14 @@ kill -0 "$owner" 2>/dev/null || fail "the first copy ended when the second start
 second=$(new_folder second)
 start_in "$second"
 other=$pid
-for _ in $(seq 100); do
-    [ "$(windows_named 'Lexorin! 1.0' | wc -l)" -eq 2 ] && break
-    sleep 0.1
-done
-[ "$(windows_named 'Lexorin! 1.0' | wc -l)" -eq 2 ] || fail "no window for a second folder"
+wait_for_two_main_windows "no window for a second folder"
 kill -9 "$other"
 wait_for_exit "$other"
 
 # A crashed copy's lock does not keep the folder from the next start.
 start_in "$second"
 wait_for_window 'Lexorin! 1.0' >/dev/null
-for _ in $(seq 100); do
-    [ "$(windows_named 'Lexorin! 1.0' | wc -l)" -eq 2 ] && break
-    sleep 0.1
-done
-[ "$(windows_named 'Lexorin! 1.0' | wc -l)" -eq 2 ] || fail "a crashed copy's lock kept the folder"
+wait_for_two_main_windows "a crashed copy's lock kept the folder"
 kill -TERM "$pid" "$owner"
 wait_for_exit "$pid"
 wait_for_exit "$owner"
