@@ -6,8 +6,17 @@
 
 namespace cli {
 
-// Bad arguments, a malformed query, an unreadable dictionary or word list.
+// The exit statuses of every command. 0 is success (for search also when
+// nothing fits).
+// Nothing found where a command reports that: define knows no word given, a
+// grid has no fill.
+inline constexpr int NothingFound = 1;
+// Bad arguments, malformed input, an unreadable dictionary, word list or file.
 inline constexpr int BadUsage = 2;
+// The output could not be written.
+inline constexpr int OutputFailed = 3;
+// fill gave up when its time ran out.
+inline constexpr int TimedOut = 4;
 
 // Prints "lexorin-dict: MESSAGE" as one line on stderr; returns BadUsage.
 int fail(const std::string& message);
