@@ -1,5 +1,6 @@
 #include "SearchRequest.h"
 
+#include "EntryInfo.h"
 #include "Word.h"
 
 #include <charconv>
@@ -37,6 +38,7 @@ struct Option
     std::string_view name;
     unsigned modes;
     std::string_view modesText; // for the message when a mode lacks it
+    bool takesValue = true;
 };
 
 constexpr Option options[] = {
@@ -47,7 +49,12 @@ constexpr Option options[] = {
     {"--pattern", bit(Mode::Anagrams) | bit(Mode::Inwords), "anagrams and inwords"},
     {"--max-words", bit(Mode::Phrases), "phrases"},
     {"--contain", bit(Mode::Phrases), "phrases"},
-    {"--limit", bit(Mode::Phrases), "phrases"},
+    {"--limit", AllModes, ""},
+    {"--sort", AllModes, ""},
+    {"--min-score", AllModes, ""},
+    {"--show-score", AllModes, "", false},
+    {"--no-names", AllModes, "", false},
+    {"--no-multiword", AllModes, "", false},
 };
 
 std::optional<std::size_t> number(std::string_view text, std::size_t least, std::size_t most)
@@ -121,7 +128,11 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
                 option = &o;
         if (!option)
             return "unknown option '" + std::string(name) + "' (see lexorin-dict --help)";
-        if (equals != std::string_view::npos)
+        if (!option->takesValue) {
+            if (equals != std::string_view::npos)
+                return std::string(name) + " takes no value";
+            given.emplace_back(option, std::string());
+        } else if (equals != std::string_view::npos)
             given.emplace_back(option, std::string(argument.substr(equals + 1)));
         else if (i + 1 < arguments.size())
             given.emplace_back(option, std::string(arguments[++i]));
