@@ -91,9 +91,27 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
         r.limit = number(value, 1, std::numeric_limits<std::size_t>::max());
         if (!r.limit)
             return "--limit takes a number from 1 up, not '" + value + "'";
-    } else if (name == "--pattern")
+    } else if (name == "--pattern") {
         r.pattern = value;
-    else if (name == "--contain") {
+    } else if (name == "--sort") {
+        if (value == "alpha")
+            r.order = SearchRequest::Order::Alphabetical;
+        else if (value == "score")
+            r.order = SearchRequest::Order::Score;
+        else
+            return "--sort takes alpha or score, not '" + value + "'";
+    } else if (name == "--min-score") {
+        const auto n = number(value, 0, lexorin32::MaxScore);
+        if (!n)
+            return "--min-score takes a number from 0 to 100, not '" + value + "'";
+        r.minScore = static_cast<std::uint8_t>(*n);
+    } else if (name == "--show-score") {
+        r.showScore = true;
+    } else if (name == "--no-names") {
+        r.noNames = true;
+    } else if (name == "--no-multiword") {
+        r.noMultiword = true;
+    } else if (name == "--contain") {
         r.contain = value;
         for (char& c : r.contain) {
             c = lexorin32::toCapital(c);
