@@ -184,99 +184,71 @@ bool checkHeader(const unsigned char* p, std::size_t size)
 
 } // namespace
 
-template <typename ReadAt>
-std::optional<MainDicImage> MainDicImage::load(const unsigned char* header, std::size_t size,
-                                               LengthRange lengths, ReadAt readAt)
+std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size_t size,
+                                               LengthRange lengths)
 {
-    if (size > MaxFileSize || size < OldHeaderSize || size < headerSizeOf(header) ||
-        !checkHeader(header, size))
+    if (size > MaxFileSize || size < OldHeaderSize || size < headerSizeOf(p) ||
+        !checkHeader(p, size))
         return std::nullopt;
-    const Header h = readHeader(header);
+    const Header h = readHeader(p);
     const Layout l = layoutOf(h);
     const std::size_t first = std::max<std::size_t>(lengths.shortest, 1);
     const std::size_t last = std::min(lengths.longest, MaxWordLength);
     const bool whole = first == 1 && last == MaxWordLength;
 
-    // The groups' text, masks and infos as ranges of the file; none for no lengths.
-    std::array<std::uint64_t, 2> text{h.size(), h.size()}, mask{h.maskOffset, h.maskOffset},
-        info{h.infoOffset, h.infoOffset};
+    // Only the groups asked for are validated, each before any is used; the
+    // others are never touched.
     if (first <= last) {
-        text = {l.text[first], l.text[last + 1]};
-        mask = {l.mask[first], l.mask[last + 1]};
-        info = {l.info[first], l.info[last + 1]};
-    }
-    const auto span = [](const std::array<std::uint64_t, 2>& r) {
-        return static_cast<std::size_t>(r[1] - r[0]);
-    };
-
-    // The whole file is kept where it lies; a part of it as its text, zeros
-    // up to a multiple of four, its masks, then its infos.
-    const std::size_t textAt = whole ? h.size() : 0;
-    const std::size_t maskAt = whole ? h.maskOffset : roundUp4(span(text));
-    const std::size_t infoAt = whole ? h.infoOffset : maskAt + span(mask);
-    ImageBuffer storage(whole ? size : infoAt + span(info));
-    if (storage.empty())
-        return std::nullopt;
-    unsigned char* p = storage.data();
-    if (whole)
-        std::memcpy(p, header, h.size());
-    std::memset(p + textAt + span(text), 0, maskAt - textAt - span(text));
-    const auto in = [](std::size_t at, const std::array<std::uint64_t, 2>& range,
-                       std::uint64_t offset) {
-        return at + static_cast<std::size_t>(offset - range[0]);
-    };
-    const auto textIn = [&](std::size_t len) { return in(textAt, text, l.text[len]); };
-    const auto masksIn = [&](std::size_t len) { return in(maskAt, mask, l.mask[len]); };
-    const auto infosIn = [&](std::size_t len) { return in(infoAt, info, l.info[len]); };
-
-    // Reads the groups into place, then validates each before any is used.
-    if (!readAt(static_cast<std::size_t>(text[0]), p + textAt, span(text)) ||
-        !readAt(static_cast<std::size_t>(mask[0]), p + maskAt, span(mask)) ||
-        !readAt(static_cast<std::size_t>(info[0]), p + infoAt, span(info)))
-        return std::nullopt;
-    for (std::size_t len = first; len <= last; ++len) {
-        const auto sum = [&](std::size_t from, std::size_t to) {
-            return checksum64(p + from, to - from);
+        for (std::size_t len = first; len <= last; ++len) {
+            const auto sum = [&](const auto& bounds) {
+                return checksum64(p + bounds[len],
+                                  static_cast<std::size_t>(bounds[len + 1] - bounds[len]));
+            };
+            if (sum(l.text) != textSum(p, len) || sum(l.mask) != maskSum(p, len) ||
+                (h.hasInfos() && sum(l.info) != infoSum(p, len)))
+                return std::nullopt;
+        }
+        const auto span = [&](const auto& bounds) {
+            return static_cast<std::size_t>(bounds[last + 1] - bounds[first]);
         };
-        if (sum(textIn(len), textIn(len + 1)) != textSum(header, len) ||
-            sum(masksIn(len), masksIn(len + 1)) != maskSum(header, len) ||
-            (h.hasInfos() && sum(infosIn(len), infosIn(len + 1)) != infoSum(header, len)))
+        if (!allCapitals(p + l.text[first], span(l.text)) ||
+            (unionOfMasks(p + l.mask[first], span(l.mask) / 4) >> AlphabetSize) != 0 ||
+            !validInfos(p + l.info[first], span(l.info) / 2))
             return std::nullopt;
     }
-    if (!allCapitals(p + textAt, span(text)) ||
-        (unionOfMasks(p + maskAt, span(mask) / 4) >> AlphabetSize) != 0 ||
-        !validInfos(p + infoAt, span(info) / 2))
-        return std::nullopt;
     if (whole) {
         // The bytes between the text and the masks: zeros.
-        const std::size_t pad = h.maskOffset - (h.size() + h.textSize);
-        unsigned char zeros[4] = {1, 1, 1, 1};
-        if (pad > 0 &&
-            (!readAt(h.size() + h.textSize, zeros, pad) || std::memcmp(zeros, "\0\0\0", pad) != 0))
-            return std::nullopt;
+        for (std::size_t at = h.size() + h.textSize; at < h.maskOffset; ++at)
+            if (p[at] != 0)
+                return std::nullopt;
     }
 
     MainDicImage image;
     for (std::size_t len = first; len <= last; ++len) {
-        image.m_groups[len] = {h.counts[len], textIn(len), masksIn(len), infosIn(len)};
+        image.m_groups[len] = {h.counts[len], static_cast<std::size_t>(l.text[len]),
+                               static_cast<std::size_t>(l.mask[len]),
+                               static_cast<std::size_t>(l.info[len])};
         image.m_wordCount += h.counts[len];
     }
     image.m_hasInfos = h.hasInfos();
     image.m_scored = (h.flags & ScoredFlag) != 0;
-    image.m_storage = std::move(storage);
+    image.m_data = p;
     return image;
 }
 
 std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::size_t size,
                                                 LengthRange lengths)
 {
-    if (size < OldHeaderSize || size < headerSizeOf(data))
+    if (size < OldHeaderSize || size < headerSizeOf(data) || size > MaxFileSize)
         return std::nullopt;
-    return load(data, size, lengths, [&](std::size_t offset, unsigned char* out, std::size_t n) {
-        if (n > 0)
-            std::memcpy(out, data + offset, n);
-        return true;
-    });
+    ImageBuffer copy(size);
+    if (copy.empty())
+        return std::nullopt;
+    std::memcpy(copy.data(), data, size);
+    auto image = load(copy.data(), size, lengths);
+    if (image)
+        image->m_copy = std::move(copy);
+    return image;
 }
 
 std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
@@ -288,19 +260,27 @@ std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
     if (file.status() != RegularFile::Status::Open)
         return std::nullopt;
     // The header first: a file that is no dictionary, or not the size its
-    // header gives, is refused before memory is taken for the rest.
+    // header gives, is refused before the rest is mapped.
     unsigned char header[HeaderSize];
     if (file.size() < OldHeaderSize || file.read(header, OldHeaderSize) != OldHeaderSize)
         return std::nullopt;
     const std::size_t headerSize = headerSizeOf(header);
     if (headerSize == 0 || file.size() < headerSize ||
-        file.read(header + OldHeaderSize, headerSize - OldHeaderSize) != headerSize - OldHeaderSize)
+        file.read(header + OldHeaderSize, headerSize - OldHeaderSize) !=
+            headerSize - OldHeaderSize ||
+        !checkHeader(header, file.size()))
         return std::nullopt;
-    // A file that shrank while being read delivers too few bytes and is refused.
-    return load(header, file.size(), lengths,
-                [&](std::size_t offset, unsigned char* out, std::size_t n) {
-                    return file.readAt(offset, out, n) == n;
-                });
+    FileMapping mapping(file, file.size());
+    if (mapping.empty())
+        return std::nullopt;
+    // The header as mapped must be the one just checked, which the file's
+    // size agrees with.
+    if (std::memcmp(mapping.data(), header, headerSize) != 0)
+        return std::nullopt;
+    auto image = load(mapping.data(), file.size(), lengths);
+    if (image)
+        image->m_mapping = std::move(mapping);
+    return image;
 }
 
 std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words,

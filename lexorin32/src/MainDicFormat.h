@@ -57,6 +57,7 @@
 #pragma once
 
 #include "EntryInfo.h"
+#include "FileMapping.h"
 #include "ImageBuffer.h"
 #include "RegularFile.h"
 #include "Word.h"
@@ -87,7 +88,8 @@ struct LengthRange
     std::size_t longest = MaxWordLength;
 };
 
-// A validated "Main.Dic", or the groups of it that were asked for, in memory.
+// A validated "Main.Dic", or the groups of it that were asked for, read where
+// the file lies in memory.
 class MainDicImage
 {
 public:
@@ -98,7 +100,7 @@ public:
 
     std::string_view word(std::size_t length, std::uint32_t index) const
     {
-        return {reinterpret_cast<const char*>(m_storage.data()) + m_groups[length].textOffset +
+        return {reinterpret_cast<const char*>(m_data) + m_groups[length].textOffset +
                     std::size_t{index} * length,
                 length};
     }
@@ -106,7 +108,7 @@ public:
     // The letter masks of the words of one length, four bytes each.
     const unsigned char* masks(std::size_t length) const
     {
-        return m_storage.data() + m_groups[length].maskOffset;
+        return m_data + m_groups[length].maskOffset;
     }
 
     // What the file holds of an entry; a file without infos rates every entry
@@ -115,8 +117,7 @@ public:
     {
         if (!m_hasInfos)
             return {};
-        const unsigned char* p =
-            m_storage.data() + m_groups[length].infoOffset + 2 * std::size_t{index};
+        const unsigned char* p = m_data + m_groups[length].infoOffset + 2 * std::size_t{index};
         return {p[0], p[1]};
     }
     // Built from a scored list: the scores tell common entries from rare ones.
@@ -126,8 +127,8 @@ public:
     // of `lengths`; nothing unless all of it holds.
     static std::optional<MainDicImage> parse(const unsigned char* data, std::size_t size,
                                              LengthRange lengths = {});
-    // Reads and validates a file, or of it the header and the groups of
-    // `lengths` (the rest is never read); nothing when it is missing, no
+    // Maps a file read-only and validates it, or of it the header and the
+    // groups of `lengths` (the rest is never read); nothing when it is missing, no
     // regular file, unreadable or not valid. Never blocks, whatever the name
     // points to. `status`, when given, tells how opening the file went.
     static std::optional<MainDicImage> read(const std::string& fileName,
@@ -135,14 +136,14 @@ public:
                                             LengthRange lengths = {});
 
 private:
-    // `header` holds the first bytes of a file of `size` bytes; readAt(offset,
-    // out, n) delivers the file's bytes from `offset`, false when not all of
-    // them.
-    template <typename ReadAt>
-    static std::optional<MainDicImage> load(const unsigned char* header, std::size_t size,
-                                            LengthRange lengths, ReadAt readAt);
+    // Validates the file's `size` bytes at `p`, the header and the groups of
+    // `lengths`; the image reads them where they lie.
+    static std::optional<MainDicImage> load(const unsigned char* p, std::size_t size,
+                                            LengthRange lengths);
 
-    ImageBuffer m_storage; // the whole file, or the loaded groups' text, masks and infos
+    const unsigned char* m_data = nullptr; // the whole file, in m_copy or m_mapping
+    ImageBuffer m_copy;
+    FileMapping m_mapping;
     std::uint32_t m_wordCount = 0;
     bool m_hasInfos = false;
     bool m_scored = false;
