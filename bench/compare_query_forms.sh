@@ -9,6 +9,8 @@
 #   bench/compare_query_forms.sh LEXORIN_DICT [MAIN_DIC]
 set -euo pipefail
 
+source "$(dirname "$0")/peer_words.sh"
+
 tool=$(realpath "${1:?usage: compare_query_forms.sh LEXORIN_DICT [MAIN_DIC]}")
 main=$(realpath "${2:-$(dirname "$tool")/../run/Main.Dic}")
 an=$(command -v an || echo /usr/games/an)
@@ -32,10 +34,6 @@ inwords=(RETAINS CONSTRUCTION COUNTERREVOLUTIONARY)
 
 printf '%-9s %-22s %8s %8s %9s %9s %8s\n' mode query ours peer "ours ms" "peer ms" ratio
 
-quoted() {
-    printf '%q ' "$@"
-}
-
 # compare MODE QUERY PEER-COMMAND...
 compare() {
     local mode=$1 query=$2
@@ -53,11 +51,6 @@ compare() {
     ' times.csv
 }
 
-# The expression as an extended regular expression over capitals.
-regex() {
-    sed -e 's/\[!/[^/g' -e 's/[?.]/[A-Z]/g' -e 's/\*/[A-Z]*/g' -e 's/@/[AEIOU]/g' \
-        -e 's/#/[B-DF-HJ-NP-TV-Z]/g' <<<"$1"
-}
 for q in "${crosswords[@]}" "${expressions[@]}"; do
     compare crosswords "$q" grep -xE "$(regex "$q")" words.txt
 done

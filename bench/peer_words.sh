@@ -23,3 +23,16 @@ peer_words() {
     "$tool" build words.txt Main.Dic >/dev/null
     echo "$(wc -l <words.txt) words, text $(stat -c %s words.txt) bytes, Main.Dic $(stat -c %s Main.Dic) bytes"
 }
+
+# A command line as hyperfine splits it: each word quoted, so that a query's
+# '#', '*' or '[' reaches the program as it is.
+quoted() {
+    printf '%q ' "$@"
+}
+
+# regex EXPRESSION: the Crosswords expression as a regular expression over
+# capitals, basic or extended alike.
+regex() {
+    sed -e 's/\[!/[^/g' -e 's/[?.]/[A-Z]/g' -e 's/\*/[A-Z]*/g' -e 's/@/[AEIOU]/g' \
+        -e 's/#/[B-DF-HJ-NP-TV-Z]/g' <<<"$1"
+}
