@@ -158,7 +158,9 @@ private:
     }
 
     // The same, testing the anchor's letters first: one pass over the text,
-    // rejecting most words on a byte or two.
+    // rejecting most words on a byte or two, or on one comparison of the
+    // letters the window fixes. The four bytes from a window's start lie in
+    // the image: the masks follow the text.
     template <typename Anchor>
     bool advanceAnchored(Lane& lane, const Anchor& anchor, const MaskFilter& filter) const
     {
@@ -167,9 +169,17 @@ private:
             m_image.word(len, 0).data() + (anchor.fromEnd ? len - anchor.offset : anchor.offset);
         const std::uint32_t first = anchor.allowed[0];
         const std::size_t firstAt = anchor.at[0];
+        const std::uint32_t fixedBytes = anchor.fixedBytes, fixedMask = anchor.fixedMask;
         for (; lane.index < lane.end; ++lane.index) {
             const char* window = windows + std::size_t{lane.index} * len;
-            if (((first >> letterIndex(window[firstAt])) & 1u) == 0 || !anchor.fits(window))
+            if (fixedMask != 0) {
+                if ((loadLittleEndian32(reinterpret_cast<const unsigned char*>(window)) &
+                     fixedMask) != fixedBytes)
+                    continue;
+            } else if (((first >> letterIndex(window[firstAt])) & 1u) == 0) {
+                continue;
+            }
+            if (!anchor.fits(window))
                 continue;
             const std::string_view word = m_image.word(len, lane.index);
             const std::uint32_t mask = loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index});
