@@ -36,24 +36,30 @@ public:
                 lane.index = std::max(lane.index, from);
                 lane.end = to;
             }
-            if (advance(lane))
-                push(lane);
+            if (advance(lane)) {
+                m_lanes[m_laneCount] = lane;
+                m_heap[m_heapSize++] = {lane.headKey, static_cast<std::uint32_t>(m_laneCount++)};
+            }
         }
+        for (std::size_t i = m_heapSize; i-- > 0;)
+            siftDown(i);
     }
 
     std::optional<std::string_view> next() override
     {
         if (m_heapSize == 0)
             return std::nullopt;
-        std::pop_heap(m_heap.begin(), m_heap.begin() + m_heapSize, later);
-        Lane& lane = m_heap[m_heapSize - 1];
+        // The first head is taken, its lane moves on, and the heap is mended
+        // from the top: one sift per word.
+        Lane& lane = m_lanes[m_heap[0].lane];
         const std::string_view word = lane.head;
         m_info = m_image.info(lane.length, lane.index);
         ++lane.index;
         if (advance(lane))
-            std::push_heap(m_heap.begin(), m_heap.begin() + m_heapSize, later);
+            m_heap[0].key = lane.headKey;
         else
-            --m_heapSize;
+            m_heap[0] = m_heap[--m_heapSize];
+        siftDown(0);
         return word;
     }
 
@@ -82,11 +88,37 @@ private:
         return word.size() >= 8 ? v : v & ~(~std::uint64_t{0} >> (8 * word.size()));
     }
 
-    static bool later(const Lane& a, const Lane& b)
+    // A lane's head in the heap: its key, and which lane it is.
+    struct Head
     {
-        if (a.headKey != b.headKey)
-            return a.headKey > b.headKey;
-        return a.head > b.head;
+        std::uint64_t key = 0;
+        std::uint32_t lane = 0;
+    };
+
+    bool earlier(const Head& a, const Head& b) const
+    {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return m_lanes[a.lane].head < m_lanes[b.lane].head;
+    }
+
+    // Moves the head at `at` down until neither child comes before it.
+    void siftDown(std::size_t at)
+    {
+        const std::size_t size = m_heapSize;
+        const Head moving = m_heap[at];
+        for (;;) {
+            std::size_t child = 2 * at + 1;
+            if (child >= size)
+                break;
+            if (child + 1 < size && earlier(m_heap[child + 1], m_heap[child]))
+                ++child;
+            if (!earlier(m_heap[child], moving))
+                break;
+            m_heap[at] = m_heap[child];
+            at = child;
+        }
+        m_heap[at] = moving;
     }
 
     // Index of the first word of the group that sorts after `after`.
@@ -200,16 +232,12 @@ private:
         return true;
     }
 
-    void push(const Lane& lane)
-    {
-        m_heap[m_heapSize++] = lane;
-        std::push_heap(m_heap.begin(), m_heap.begin() + m_heapSize, later);
-    }
-
     const MainDicImage& m_image;
     M m_matcher;
-    std::array<Lane, MaxWordLength> m_heap{};
-    std::ptrdiff_t m_heapSize = 0;
+    std::array<Lane, MaxWordLength> m_lanes{};
+    std::size_t m_laneCount = 0;
+    std::array<Head, MaxWordLength> m_heap{}; // a heap of the lanes' heads, first on top
+    std::size_t m_heapSize = 0;
     EntryInfo m_info;
 };
 
