@@ -24,7 +24,8 @@ constexpr std::uint32_t ScoredFlag = 1;
 // Where version 3 keeps its header's checksum, and its header size.
 constexpr std::size_t OldHeaderSumOffset = InfoFieldsOffset;
 constexpr std::size_t OldHeaderSize = OldHeaderSumOffset + 8;
-constexpr std::size_t HeaderSumOffset = InfoSumsOffset + 8 * MaxWordLength;
+constexpr std::size_t SliceSumsOffset = InfoSumsOffset + 8 * MaxWordLength;
+constexpr std::size_t HeaderSumOffset = SliceSumsOffset + 24 * MaxWordLength * AlphabetSize;
 constexpr std::size_t HeaderSize = HeaderSumOffset + 8;
 // Far above any real word list; a bigger file is refused by its size alone.
 constexpr std::size_t MaxFileSize = std::size_t{256} << 20;
@@ -93,6 +94,12 @@ std::uint64_t infoSum(const unsigned char* header, std::size_t length)
     return loadLittleEndian64(header + InfoSumsOffset + 8 * (length - 1));
 }
 
+// Where the three checksums (text, masks, infos) of a slice lie in the header.
+std::size_t sliceSumsAt(std::size_t length, std::size_t letter)
+{
+    return SliceSumsOffset + 24 * ((length - 1) * AlphabetSize + letter);
+}
+
 // Where each group lies in a file: its text from text[len] to text[len + 1],
 // its masks from mask[len] to mask[len + 1], its infos from info[len] to
 // info[len + 1] (empty without infos). In 64 bits, so that no hostile count
@@ -115,6 +122,31 @@ Layout layoutOf(const Header& h)
         l.info[len + 1] = l.info[len] + infoSize * h.counts[len];
     }
     return l;
+}
+
+// Where each slice of a group of `count` words of `length` letters, its text
+// at `text`, starts: slice k (letter 'A' + k) from start[k] to start[k + 1].
+// For sorted words, start[k] is the first word whose first letter is 'A' + k
+// or above, found by binary search; for words out of order, whatever the same
+// search gives, never decreasing. The bytes need not be valid yet: the search
+// reads only inside the group, and a slice is validated before it is used.
+std::array<std::uint32_t, AlphabetSize + 1> sliceStarts(const unsigned char* text,
+                                                        std::size_t length, std::uint32_t count)
+{
+    std::array<std::uint32_t, AlphabetSize + 1> start{};
+    for (std::size_t letter = 1; letter < AlphabetSize; ++letter) {
+        std::uint32_t lo = start[letter - 1], hi = count;
+        while (lo < hi) {
+            const std::uint32_t mid = lo + (hi - lo) / 2;
+            if (text[std::size_t{mid} * length] < 'A' + letter)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        start[letter] = lo;
+    }
+    start[AlphabetSize] = count;
+    return start;
 }
 
 // The header's promises about the file of `size` bytes that it starts: the
@@ -194,12 +226,39 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size
     const Layout l = layoutOf(h);
     const std::size_t first = std::max<std::size_t>(lengths.shortest, 1);
     const std::size_t last = std::min(lengths.longest, MaxWordLength);
-    const bool whole = first == 1 && last == MaxWordLength;
+    const std::size_t firstLetter = static_cast<std::size_t>(lengths.firstLetter - 'A');
+    const std::size_t lastLetter = static_cast<std::size_t>(lengths.lastLetter - 'A');
+    if (firstLetter > lastLetter || lastLetter >= AlphabetSize)
+        return std::nullopt;
+    const bool allLetters = firstLetter == 0 && lastLetter == AlphabetSize - 1;
+    const bool whole = first == 1 && last == MaxWordLength && allLetters;
+    const std::size_t infoSize = h.hasInfos() ? 2 : 0;
 
     // Only the groups asked for are validated, each before any is used; the
-    // others are never touched.
-    if (first <= last) {
-        for (std::size_t len = first; len <= last; ++len) {
+    // others are never touched. With some first letters only, a file with
+    // slice checksums has only those slices validated; an older one has its
+    // groups validated whole, then narrowed to the letters.
+    const bool bySlices = !allLetters && h.hasInfos();
+    std::array<std::uint32_t, MaxWordLength + 2> from{}, to{};
+    for (std::size_t len = first; len <= last; ++len) {
+        const unsigned char* text = p + l.text[len];
+        const std::uint32_t count = h.counts[len];
+        from[len] = 0;
+        to[len] = count;
+        const auto starts = bySlices || !allLetters ? sliceStarts(text, len, count)
+                                                    : std::array<std::uint32_t, AlphabetSize + 1>{};
+        if (bySlices) {
+            from[len] = starts[firstLetter];
+            to[len] = starts[lastLetter + 1];
+            for (std::size_t letter = firstLetter; letter <= lastLetter; ++letter) {
+                const std::size_t a = starts[letter], n = starts[letter + 1] - a;
+                const std::size_t at = sliceSumsAt(len, letter);
+                if (checksum64(text + a * len, n * len) != loadLittleEndian64(p + at) ||
+                    checksum64(p + l.mask[len] + 4 * a, 4 * n) != loadLittleEndian64(p + at + 8) ||
+                    checksum64(p + l.info[len] + 2 * a, 2 * n) != loadLittleEndian64(p + at + 16))
+                    return std::nullopt;
+            }
+        } else {
             const auto sum = [&](const auto& bounds) {
                 return checksum64(p + bounds[len],
                                   static_cast<std::size_t>(bounds[len + 1] - bounds[len]));
@@ -208,13 +267,18 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size
                 (h.hasInfos() && sum(l.info) != infoSum(p, len)))
                 return std::nullopt;
         }
-        const auto span = [&](const auto& bounds) {
-            return static_cast<std::size_t>(bounds[last + 1] - bounds[first]);
-        };
-        if (!allCapitals(p + l.text[first], span(l.text)) ||
-            (unionOfMasks(p + l.mask[first], span(l.mask) / 4) >> AlphabetSize) != 0 ||
-            !validInfos(p + l.info[first], span(l.info) / 2))
+        if (!allCapitals(text + std::size_t{from[len]} * len,
+                         std::size_t{to[len] - from[len]} * len) ||
+            (unionOfMasks(p + l.mask[len] + 4 * std::size_t{from[len]}, to[len] - from[len]) >>
+             AlphabetSize) != 0 ||
+            !validInfos(p + l.info[len] + infoSize * from[len],
+                        infoSize == 0 ? 0 : to[len] - from[len]))
             return std::nullopt;
+        if (!allLetters && !bySlices) {
+            // Validated whole, then narrowed to the letters' slices.
+            from[len] = starts[firstLetter];
+            to[len] = starts[lastLetter + 1];
+        }
     }
     if (whole) {
         // The bytes between the text and the masks: zeros.
@@ -225,10 +289,11 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size
 
     MainDicImage image;
     for (std::size_t len = first; len <= last; ++len) {
-        image.m_groups[len] = {h.counts[len], static_cast<std::size_t>(l.text[len]),
-                               static_cast<std::size_t>(l.mask[len]),
-                               static_cast<std::size_t>(l.info[len])};
-        image.m_wordCount += h.counts[len];
+        image.m_groups[len] = {to[len] - from[len],
+                               static_cast<std::size_t>(l.text[len]) + std::size_t{from[len]} * len,
+                               static_cast<std::size_t>(l.mask[len]) + 4 * std::size_t{from[len]},
+                               static_cast<std::size_t>(l.info[len]) + infoSize * from[len]};
+        image.m_wordCount += to[len] - from[len];
     }
     image.m_hasInfos = h.hasInfos();
     image.m_scored = (h.flags & ScoredFlag) != 0;
@@ -355,8 +420,21 @@ void sealMainDic(std::vector<unsigned char>& bytes)
     for (std::size_t len = 1; len <= MaxWordLength; ++len) {
         seal(TextSumsOffset + 8 * (len - 1), l.text[len], l.text[len + 1]);
         seal(MaskSumsOffset + 8 * (len - 1), l.mask[len], l.mask[len + 1]);
-        if (h.hasInfos())
-            seal(InfoSumsOffset + 8 * (len - 1), l.info[len], l.info[len + 1]);
+        if (!h.hasInfos())
+            continue;
+        seal(InfoSumsOffset + 8 * (len - 1), l.info[len], l.info[len + 1]);
+        // The slices as a load finds them, so that a sealed file always fits.
+        if (l.text[len + 1] > bytes.size() || l.mask[len + 1] > bytes.size() ||
+            l.info[len + 1] > bytes.size())
+            continue;
+        const auto starts = sliceStarts(p + l.text[len], len, h.counts[len]);
+        for (std::size_t letter = 0; letter < AlphabetSize; ++letter) {
+            const std::uint64_t a = starts[letter], b = starts[letter + 1];
+            const std::size_t at = sliceSumsAt(len, letter);
+            seal(at, l.text[len] + a * len, l.text[len] + b * len);
+            seal(at + 8, l.mask[len] + 4 * a, l.mask[len] + 4 * b);
+            seal(at + 16, l.info[len] + 2 * a, l.info[len] + 2 * b);
+        }
     }
     storeLittleEndian64(p + h.sumOffset(), checksum64(p, h.sumOffset()));
 }
