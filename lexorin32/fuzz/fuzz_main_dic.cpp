@@ -59,7 +59,21 @@ void checkPart(const std::optional<lexorin32::MainDicImage>& whole,
     const auto read =
         lexorin32::MainDicImage::read(fuzzFile(bytes.data(), bytes.size()), nullptr, lengths);
     FUZZ_REQUIRE(part.has_value() == read.has_value());
-    FUZZ_REQUIRE(part || !whole);
+    std::vector<std::string> wholeWords;
+    if (whole) {
+        wholeWords = listAll(lexorin32::CompiledDictionary(
+            *lexorin32::MainDicImage::parse(bytes.data(), bytes.size())));
+        std::erase_if(wholeWords, [&](const std::string& w) {
+            return w.size() < lengths.shortest || w.size() > lengths.longest;
+        });
+    }
+    // Each length's words come out in the group's order: a list in strict
+    // order means sorted groups, whose slices are exactly their letters. A
+    // part of some letters of groups out of order may be refused.
+    const bool ordered = std::adjacent_find(wholeWords.begin(), wholeWords.end(),
+                                            std::greater_equal<>()) == wholeWords.end();
+    const bool allLetters = lengths.firstLetter == 'A' && lengths.lastLetter == 'Z';
+    FUZZ_REQUIRE(part || !whole || (!ordered && !allLetters));
     if (!part)
         return;
     const lexorin32::CompiledDictionary partial(std::move(*part));
@@ -69,15 +83,6 @@ void checkPart(const std::optional<lexorin32::MainDicImage>& whole,
     FUZZ_REQUIRE(words.size() == static_cast<std::size_t>(partial.wordCount()));
     if (!whole)
         return;
-    auto wholeWords = listAll(
-        lexorin32::CompiledDictionary(*lexorin32::MainDicImage::parse(bytes.data(), bytes.size())));
-    std::erase_if(wholeWords, [&](const std::string& w) {
-        return w.size() < lengths.shortest || w.size() > lengths.longest;
-    });
-    // Each length's words come out in the group's order: a list in strict
-    // order means sorted groups, whose slices are exactly their letters.
-    const bool ordered = std::adjacent_find(wholeWords.begin(), wholeWords.end(),
-                                            std::greater_equal<>()) == wholeWords.end();
     if (!ordered) {
         for (const auto& w : words)
             FUZZ_REQUIRE(std::find(wholeWords.begin(), wholeWords.end(), w) != wholeWords.end());

@@ -124,29 +124,27 @@ Layout layoutOf(const Header& h)
     return l;
 }
 
-// Where each slice of a group of `count` words of `length` letters, its text
-// at `text`, starts: slice k (letter 'A' + k) from start[k] to start[k + 1].
-// For sorted words, start[k] is the first word whose first letter is 'A' + k
-// or above, found by binary search; for words out of order, whatever the same
-// search gives, never decreasing. The bytes need not be valid yet: the search
-// reads only inside the group, and a slice is validated before it is used.
-std::array<std::uint32_t, AlphabetSize + 1> sliceStarts(const unsigned char* text,
-                                                        std::size_t length, std::uint32_t count)
+// Where the slice of `letter` (0 for A, ...) starts in a group of `count`
+// words of `length` letters, its text at `text`: the first word whose first
+// letter is that one or above, by binary search (letter 26: the group's end).
+// Slice k runs from its start to that of k + 1; for words out of order the
+// starts may decrease, and a load of such slices is refused. The bytes need
+// not be valid yet: the search reads only inside the group, and a slice is
+// validated before it is used.
+std::uint32_t sliceStart(const unsigned char* text, std::size_t length, std::uint32_t count,
+                         std::size_t letter)
 {
-    std::array<std::uint32_t, AlphabetSize + 1> start{};
-    for (std::size_t letter = 1; letter < AlphabetSize; ++letter) {
-        std::uint32_t lo = start[letter - 1], hi = count;
-        while (lo < hi) {
-            const std::uint32_t mid = lo + (hi - lo) / 2;
-            if (text[std::size_t{mid} * length] < 'A' + letter)
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        start[letter] = lo;
+    if (letter == 0 || letter >= AlphabetSize)
+        return letter == 0 ? 0 : count;
+    std::uint32_t lo = 0, hi = count;
+    while (lo < hi) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (text[std::size_t{mid} * length] < 'A' + letter)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    start[AlphabetSize] = count;
-    return start;
+    return lo;
 }
 
 // The header's promises about the file of `size` bytes that it starts: the
@@ -245,12 +243,17 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size
         const std::uint32_t count = h.counts[len];
         from[len] = 0;
         to[len] = count;
-        const auto starts = bySlices || !allLetters ? sliceStarts(text, len, count)
-                                                    : std::array<std::uint32_t, AlphabetSize + 1>{};
+        // The starts of the slices of the letters asked for, and of the next.
+        std::array<std::uint32_t, AlphabetSize + 1> starts{};
+        if (!allLetters)
+            for (std::size_t letter = firstLetter; letter <= lastLetter + 1; ++letter)
+                starts[letter] = sliceStart(text, len, count, letter);
         if (bySlices) {
             from[len] = starts[firstLetter];
             to[len] = starts[lastLetter + 1];
             for (std::size_t letter = firstLetter; letter <= lastLetter; ++letter) {
+                if (starts[letter + 1] < starts[letter])
+                    return std::nullopt;
                 const std::size_t a = starts[letter], n = starts[letter + 1] - a;
                 const std::size_t at = sliceSumsAt(len, letter);
                 if (checksum64(text + a * len, n * len) != loadLittleEndian64(p + at) ||
@@ -277,7 +280,7 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size
         if (!allLetters && !bySlices) {
             // Validated whole, then narrowed to the letters' slices.
             from[len] = starts[firstLetter];
-            to[len] = starts[lastLetter + 1];
+            to[len] = std::max(from[len], starts[lastLetter + 1]);
         }
     }
     if (whole) {
@@ -427,9 +430,10 @@ void sealMainDic(std::vector<unsigned char>& bytes)
         if (l.text[len + 1] > bytes.size() || l.mask[len + 1] > bytes.size() ||
             l.info[len + 1] > bytes.size())
             continue;
-        const auto starts = sliceStarts(p + l.text[len], len, h.counts[len]);
         for (std::size_t letter = 0; letter < AlphabetSize; ++letter) {
-            const std::uint64_t a = starts[letter], b = starts[letter + 1];
+            const std::uint64_t a = sliceStart(p + l.text[len], len, h.counts[len], letter);
+            const std::uint64_t b = std::max(
+                a, std::uint64_t{sliceStart(p + l.text[len], len, h.counts[len], letter + 1)});
             const std::size_t at = sliceSumsAt(len, letter);
             seal(at, l.text[len] + a * len, l.text[len] + b * len);
             seal(at + 8, l.mask[len] + 4 * a, l.mask[len] + 4 * b);
