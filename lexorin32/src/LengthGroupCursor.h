@@ -1,8 +1,8 @@
 // Enumerates the selected words of a compiled dictionary in ascending order.
 // Each length group the matcher allows is scanned on its own (mask prefilter,
 // then the exact rule), and the groups' next words are merged through a small
-// heap, so that a whole enumeration costs one look at each candidate plus a
-// logarithm of the number of groups per word found. A matcher that knows how
+// tournament, so that a whole enumeration costs one look at each candidate
+// plus a logarithm of the number of groups per word found. A matcher that knows how
 // its words start (start()) has each group's scan narrowed to the range of
 // words that start so, found by binary search.
 #pragma once
@@ -36,30 +36,25 @@ public:
                 lane.index = std::max(lane.index, from);
                 lane.end = to;
             }
-            if (advance(lane)) {
-                m_lanes[m_laneCount] = lane;
-                m_heap[m_heapSize++] = {lane.headKey, static_cast<std::uint32_t>(m_laneCount++)};
-            }
+            if (advance(lane))
+                m_lanes[m_laneCount++] = lane;
         }
-        for (std::size_t i = m_heapSize; i-- > 0;)
-            siftDown(i);
+        buildTournament();
     }
 
     std::optional<std::string_view> next() override
     {
-        if (m_heapSize == 0)
+        if (m_laneCount == 0 || m_lanes[m_winner].done)
             return std::nullopt;
-        // The first head is taken, its lane moves on, and the heap is mended
-        // from the top: one sift per word.
-        Lane& lane = m_lanes[m_heap[0].lane];
+        // The winner's head is taken, its lane moves on, and the matches on
+        // its path to the root are replayed: one comparison a level.
+        Lane& lane = m_lanes[m_winner];
         const std::string_view word = lane.head;
         m_info = m_image.info(lane.length, lane.index);
         ++lane.index;
-        if (advance(lane))
-            m_heap[0].key = lane.headKey;
-        else
-            m_heap[0] = m_heap[--m_heapSize];
-        siftDown(0);
+        if (!advance(lane))
+            lane.done = true;
+        replay(m_winner);
         return word;
     }
 
@@ -74,6 +69,7 @@ private:
         const unsigned char* masks = nullptr;
         std::string_view head; // the group's next selected word
         std::uint64_t headKey = 0;
+        bool done = false; // no selected word left
     };
 
     // The first eight letters as a number that sorts like them (zeros after a
@@ -88,37 +84,46 @@ private:
         return word.size() >= 8 ? v : v & ~(~std::uint64_t{0} >> (8 * word.size()));
     }
 
-    // A lane's head in the heap: its key, and which lane it is.
-    struct Head
+    // Whether lane a's head comes before lane b's; lanes that are done come last.
+    bool before(std::uint32_t a, std::uint32_t b) const
     {
-        std::uint64_t key = 0;
-        std::uint32_t lane = 0;
-    };
-
-    bool earlier(const Head& a, const Head& b) const
-    {
-        if (a.key != b.key)
-            return a.key < b.key;
-        return m_lanes[a.lane].head < m_lanes[b.lane].head;
+        const Lane &x = m_lanes[a], &y = m_lanes[b];
+        if (x.done || y.done)
+            return !x.done || (y.done && a < b);
+        if (x.headKey != y.headKey)
+            return x.headKey < y.headKey;
+        return x.head < y.head;
     }
 
-    // Moves the head at `at` down until neither child comes before it.
-    void siftDown(std::size_t at)
+    // A tournament over the lanes, padded with lanes that are done to a power
+    // of two: each inner node keeps the loser of its match, m_winner the
+    // overall winner.
+    void buildTournament()
     {
-        const std::size_t size = m_heapSize;
-        const Head moving = m_heap[at];
-        for (;;) {
-            std::size_t child = 2 * at + 1;
-            if (child >= size)
-                break;
-            if (child + 1 < size && earlier(m_heap[child + 1], m_heap[child]))
-                ++child;
-            if (!earlier(m_heap[child], moving))
-                break;
-            m_heap[at] = m_heap[child];
-            at = child;
+        while (m_leaves < m_laneCount)
+            m_leaves *= 2;
+        for (std::size_t i = m_laneCount; i < m_leaves; ++i)
+            m_lanes[i].done = true;
+        std::array<std::uint32_t, 2 * MaxWordLength> winners{};
+        for (std::size_t i = 0; i < m_leaves; ++i)
+            winners[m_leaves + i] = static_cast<std::uint32_t>(i);
+        for (std::size_t node = m_leaves - 1; node >= 1; --node) {
+            const std::uint32_t a = winners[2 * node], b = winners[2 * node + 1];
+            const bool aFirst = before(a, b);
+            winners[node] = aFirst ? a : b;
+            m_losers[node] = aFirst ? b : a;
         }
-        m_heap[at] = moving;
+        m_winner = winners[1];
+    }
+
+    // Replays the matches from a lane's leaf up, after its head changed.
+    void replay(std::uint32_t lane)
+    {
+        std::uint32_t winner = lane;
+        for (std::size_t node = (m_leaves + lane) / 2; node >= 1; node /= 2)
+            if (before(m_losers[node], winner))
+                std::swap(m_losers[node], winner);
+        m_winner = winner;
     }
 
     // Index of the first word of the group that sorts after `after`.
@@ -202,25 +207,40 @@ private:
         const std::uint32_t first = anchor.allowed[0];
         const std::size_t firstAt = anchor.at[0];
         const std::uint32_t fixedBytes = anchor.fixedBytes, fixedMask = anchor.fixedMask;
-        for (; lane.index < lane.end; ++lane.index) {
-            const char* window = windows + std::size_t{lane.index} * len;
+        // The skips work on locals only: a store through the lane or a load
+        // through the anchor in them would be repeated for every word, since
+        // the text's bytes may alias anything.
+        std::uint32_t index = lane.index;
+        const std::uint32_t end = lane.end;
+        while (index < end) {
+            const char* window = windows + std::size_t{index} * len;
             if (fixedMask != 0) {
-                if ((loadLittleEndian32(reinterpret_cast<const unsigned char*>(window)) &
-                     fixedMask) != fixedBytes)
-                    continue;
-            } else if (((first >> letterIndex(window[firstAt])) & 1u) == 0) {
-                continue;
+                while (index < end &&
+                       (loadLittleEndian32(reinterpret_cast<const unsigned char*>(window)) &
+                        fixedMask) != fixedBytes) {
+                    ++index;
+                    window += len;
+                }
+            } else {
+                while (index < end && ((first >> letterIndex(window[firstAt])) & 1u) == 0) {
+                    ++index;
+                    window += len;
+                }
             }
-            if (!anchor.fits(window))
-                continue;
-            const std::string_view word = m_image.word(len, lane.index);
-            const std::uint32_t mask = loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index});
-            if (!filter.accepts(mask) || !acceptsMask(mask) || !m_matcher.matches(word))
-                continue;
-            lane.head = word;
-            lane.headKey = orderKey(word);
-            return true;
+            if (index >= end)
+                break;
+            const std::string_view word = m_image.word(len, index);
+            const std::uint32_t mask = loadLittleEndian32(lane.masks + 4 * std::size_t{index});
+            if (anchor.fits(window) && filter.accepts(mask) && acceptsMask(mask) &&
+                m_matcher.matches(word)) {
+                lane.index = index;
+                lane.head = word;
+                lane.headKey = orderKey(word);
+                return true;
+            }
+            ++index;
         }
+        lane.index = end;
         return false;
     }
 
@@ -236,8 +256,9 @@ private:
     M m_matcher;
     std::array<Lane, MaxWordLength> m_lanes{};
     std::size_t m_laneCount = 0;
-    std::array<Head, MaxWordLength> m_heap{}; // a heap of the lanes' heads, first on top
-    std::size_t m_heapSize = 0;
+    std::size_t m_leaves = 1;
+    std::array<std::uint32_t, MaxWordLength> m_losers{};
+    std::uint32_t m_winner = 0;
     EntryInfo m_info;
 };
 
