@@ -80,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"ICE", {"noun ice 8", "verb ice 3"}},
         Answer{"CREAM", {"noun cream 3", "verb cream 5"}},
         Answer{"ice cream", {"noun ice cream 1"}},
+        // Collocations as the dictionary stores them, without blanks and
+        // punctuation; what wn gives for "at home", "follow suit", "Star of David".
+        Answer{"ATHOME", {"noun at home 1", "adverb at home 2"}},
+        Answer{"FOLLOWSUIT", {"verb follow suit 1"}},
+        Answer{"STAROFDAVID", {"noun star of david 1"}},
+        // A lemma of its own is found as such, not as the collocation.
+        Answer{"ICECREAM", {"noun icecream 1"}},
         // No entry at all, and words that cannot be lemmas.
         Answer{"AMONG", {}}, Answer{"XQZV", {}}, Answer{"", {}}, Answer{"ice\ncream", {}},
         Answer{"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", {}}));
