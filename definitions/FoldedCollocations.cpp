@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace definitions {
 
@@ -37,9 +38,19 @@ void FoldedCollocations::addLemma(std::string_view lemma)
     // Only lemmas that folding changes: the others are found as they are.
     if (lemma.size() > MaxKeyLength || std::none_of(lemma.begin(), lemma.end(), separator))
         return;
-    std::string folded = fold(lemma);
-    if (!folded.empty())
-        m_lemmas.emplace_back(std::move(folded), std::string(lemma));
+    // The starts are 32-bit: a file that would overflow them is no WordNet.
+    constexpr std::size_t mostText = std::numeric_limits<std::uint32_t>::max() - MaxKeyLength - 1;
+    if (fold(lemma).empty() || m_text.size() > mostText)
+        return;
+    m_starts.push_back(static_cast<std::uint32_t>(m_text.size()));
+    m_text.append(lemma);
+    m_text += '\n';
+}
+
+std::string_view FoldedCollocations::lemmaAt(std::uint32_t start) const
+{
+    const std::string_view rest = std::string_view(m_text).substr(start);
+    return rest.substr(0, rest.find('\n'));
 }
 
 void FoldedCollocations::addIndex(ByteSource& index)
@@ -69,20 +80,30 @@ void FoldedCollocations::addIndex(ByteSource& index)
 
 void FoldedCollocations::finish()
 {
-    std::sort(m_lemmas.begin(), m_lemmas.end());
-    m_lemmas.erase(std::unique(m_lemmas.begin(), m_lemmas.end()), m_lemmas.end());
-    m_lemmas.shrink_to_fit();
+    // Sorted by (folded form, lemma), the folded forms made once for it.
+    std::vector<std::pair<std::string, std::uint32_t>> keyed;
+    keyed.reserve(m_starts.size());
+    for (const std::uint32_t start : m_starts)
+        keyed.emplace_back(fold(lemmaAt(start)), start);
+    std::sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : lemmaAt(a.second) < lemmaAt(b.second);
+    });
+    m_starts.clear();
+    for (const auto& [folded, start] : keyed)
+        if (m_starts.empty() || lemmaAt(m_starts.back()) != lemmaAt(start))
+            m_starts.push_back(start);
+    m_starts.shrink_to_fit();
+    m_text.shrink_to_fit();
 }
 
 std::vector<std::string> FoldedCollocations::lemmas(std::string_view folded) const
 {
     std::vector<std::string> found;
-    auto it = std::lower_bound(m_lemmas.begin(), m_lemmas.end(), folded,
-                               [](const auto& entry, std::string_view key) {
-                                   return std::string_view(entry.first) < key;
-                               });
-    for (; it != m_lemmas.end() && it->first == folded; ++it)
-        found.push_back(it->second);
+    auto it = std::lower_bound(
+        m_starts.begin(), m_starts.end(), folded,
+        [this](std::uint32_t start, std::string_view key) { return fold(lemmaAt(start)) < key; });
+    for (; it != m_starts.end() && fold(lemmaAt(*it)) == folded; ++it)
+        found.emplace_back(lemmaAt(*it));
     return found;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ByteSource.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,9 +33,12 @@ public:
 
 private:
     void addLemma(std::string_view lemma);
+    std::string_view lemmaAt(std::uint32_t start) const;
 
-    // (folded form, lemma), sorted.
-    std::vector<std::pair<std::string, std::string>> m_lemmas;
+    // The lemmas, each ended by '\n', and where each starts, in the order of
+    // their folded forms once finished: a few bytes per lemma beyond its text.
+    std::string m_text;
+    std::vector<std::uint32_t> m_starts;
 };
 
 } // namespace definitions
