@@ -53,7 +53,8 @@ Options:
 build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded)
 and lists of multi-word entries into one main dictionary.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
-default /usr/share/wordnet): each part of speech and every sense.
+default /usr/share/wordnet): each part of speech and every sense; a multi-word
+entry may be written as the dictionary holds it (ATHOME for "at home").
 Exit status: 0 success (also when nothing is found), 1 output error,
 2 bad arguments, a malformed query or an unreadable file.
 define: 0 when a word was found, 1 when none was, 2 without WordNet.
