@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"axes", {"noun ax 1", "noun axis 6", "verb axe 2"}},
         // On the exception list as its own first base: no rule applies (not gp,
         // not verb fee); a form on two lines has the bases of both.
-        Answer{"GPS", {"noun gps 1"}},
-        Answer{"FEED", {"noun feed 1", "verb feed 11"}},
+        Answer{"GPS", {"noun gps 1"}}, Answer{"FEED", {"noun feed 1", "verb feed 11"}},
         Answer{"OFFER", {"noun offer 3", "verb offer 13", "adjective off 5"}},
         // wn finds only one of the lines "aurar eyir" and "aurar eyrir", and no
         // eyir; both lines are read here.
