@@ -1,7 +1,7 @@
 // Draws the rare entries of a word list in the dimmer colour of
-// RareEntryColour.h, worked out from the list's palette as it is when drawn,
-// so that a light or dark palette, or a change of it, is followed. Selected
-// entries keep the highlight's colours.
+// RareEntryColour.h, worked out from the list's palette each time an entry is
+// drawn, so that a light or a dark palette is followed. Selected entries keep
+// the highlight's colours.
 #pragma once
 
 #include <QStyledItemDelegate>
