@@ -140,9 +140,15 @@ std::vector<Meaning> WordNet::meanings(std::string_view word)
             if (!record || !data)
                 continue;
             Meaning meaning{pos, shownLemma(candidate), {}};
-            for (std::uint64_t offset : record->synsetOffsets)
+            std::vector<std::uint64_t> shown;
+            for (std::uint64_t offset : record->synsetOffsets) {
+                // A broken index may list a synset twice: it is one sense.
+                if (std::find(shown.begin(), shown.end(), offset) != shown.end())
+                    continue;
+                shown.push_back(offset);
                 if (auto synset = parseDataLine(readLine(*data, offset), offset))
                     meaning.senses.push_back(std::move(*synset));
+            }
             if (!meaning.senses.empty())
                 found.push_back(std::move(meaning));
         }

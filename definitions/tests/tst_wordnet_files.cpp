@@ -170,7 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ExceptionToAnUnlistedBase", [](Files& f) { f["noun.exc"] = "geese gander\n"; },
                    "geese", ""},
         BrokenCase{"NoExceptionList", [](Files& f) { f.erase("noun.exc"); }, "geese", ""},
-        BrokenCase{"NoDataFile", [](Files& f) { f.erase("data.noun"); }, "goose", ""}),
+        BrokenCase{"NoDataFile", [](Files& f) { f.erase("data.noun"); }, "goose", ""},
+        BrokenCase{"SynsetListedTwice",
+                   [](Files& f) {
+                       std::string& index = f["index.noun"];
+                       const std::string line = indexLineOf(index, "goose");
+                       const std::size_t fields = std::string("goose n 2 0 2 0 ").size();
+                       const std::string offsets =
+                           line.substr(fields, line.find("  ") - fields); // both senses
+                       index.replace(index.find(line), line.size(),
+                                     "goose n 3 0 3 0 " + offsets + " " +
+                                         offsets.substr(0, offsets.find(' ')) + "  \n");
+                   },
+                   "GEESE", bothSenses}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WordNetFiles, InstalledWhenAnIndexAndItsDataCanBeRead)
