@@ -27,7 +27,7 @@ int searchPhrases(const SearchRequest& request)
         }
     }
     if (letters == 0)
-        return fail("the phrase '" + request.query + "' holds no letter");
+        return fail("the phrase '" + shown(request.query) + "' holds no letter");
     query.maxWords = request.maxWords;
     query.minLength = request.minLength;
     query.maxLength = request.maxLength;
@@ -57,7 +57,7 @@ int searchPhrases(const SearchRequest& request)
             return out.writeLine(answer) && --left > 0;
         });
     if (outcome == lexorin32::PhraseSearch::TooManyLetters)
-        return fail("the phrase '" + request.query + "' has too many letters");
+        return fail("the phrase '" + shown(request.query) + "' has too many letters");
     return out.finish();
 }
 
