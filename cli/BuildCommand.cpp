@@ -1,6 +1,7 @@
-// build WORDLIST... OUTPUT: compiles word lists into one "Main.Dic" and counts,
-// per list, what it kept and skipped. A list that is mostly not text, or an
-// output that is one of the lists, is refused.
+// build [--phrases LIST]... WORDLIST... OUTPUT: compiles word lists (and lists
+// of phrases) into one "Main.Dic" and counts, per list, what it kept and
+// skipped. A list that is mostly not text, or an output that is one of the
+// lists, is refused.
 #include "Commands.h"
 #include "LineOutput.h"
 #include "Messages.h"
@@ -31,22 +32,36 @@ bool sameFile(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
-// The word lists and the output: every argument but the first "--", which
-// ends the options (none is known yet), so that a file may be named "--x". The
-// reason when an option is given.
-std::variant<std::vector<std::string>, std::string> filesOf(Arguments arguments)
+// A list given to build, and whether it holds phrases.
+struct List
 {
-    std::vector<std::string> files;
+    std::string fileName;
+    bool phrases = false;
+};
+
+// The lists and the output, in order; "--" ends the options, so that a file
+// may be named "--x". The reason when an option is unknown or lacks its value.
+std::variant<std::vector<List>, std::string> listsOf(Arguments arguments)
+{
+    std::vector<List> lists;
     bool optionsEnded = false;
-    for (const std::string_view argument : arguments) {
-        if (optionsEnded || argument.substr(0, 2) != "--")
-            files.emplace_back(argument);
-        else if (argument == "--")
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument.substr(0, 2) != "--") {
+            lists.push_back({std::string(argument), false});
+        } else if (argument == "--") {
             optionsEnded = true;
-        else
+        } else if (argument == "--phrases") {
+            if (i + 1 == arguments.size())
+                return std::string("--phrases needs a list of phrases");
+            lists.push_back({std::string(arguments[++i]), true});
+        } else if (argument.starts_with("--phrases=")) {
+            lists.push_back({std::string(argument.substr(10)), true});
+        } else {
             return unknownOption(argument);
+        }
     }
-    return files;
+    return lists;
 }
 
 int percent(std::size_t part, std::size_t whole)
@@ -58,33 +73,34 @@ int percent(std::size_t part, std::size_t whole)
 
 int buildCommand(Arguments arguments)
 {
-    auto files = filesOf(arguments);
-    if (const auto* refused = std::get_if<std::string>(&files))
+    auto parsed = listsOf(arguments);
+    if (const auto* refused = std::get_if<std::string>(&parsed))
         return fail(*refused);
-    std::vector<std::string>& wordLists = std::get<std::vector<std::string>>(files);
-    if (wordLists.size() < 2)
+    std::vector<List>& lists = std::get<std::vector<List>>(parsed);
+    if (lists.size() < 2 || lists.back().phrases)
         return fail("build needs word lists and an output file: build WORDLIST... OUTPUT");
-    const std::string output = wordLists.back();
-    wordLists.pop_back();
+    const std::string output = lists.back().fileName;
+    lists.pop_back();
 
-    for (const auto& list : wordLists)
-        if (sameFile(list, output))
-            return fail("the output " + shown(output) + " is the word list " + shown(list) +
-                        " itself");
+    for (const auto& list : lists)
+        if (sameFile(list.fileName, output))
+            return fail("the output " + shown(output) + " is the word list " +
+                        shown(list.fileName) + " itself");
     WordListMerge merge;
-    for (const auto& list : wordLists) {
-        if (!merge.add(list))
-            return fail("cannot read word list " + shown(list));
-        const auto& read = merge.counts().back().read;
-        if (read.mostlyNotText())
-            return fail("word list " + shown(list) + " is mostly not text (" +
-                        std::to_string(percent(read.binaryBytes, read.bytes)) +
+    for (const auto& list : lists) {
+        if (!merge.add(list.fileName, list.phrases))
+            return fail("cannot read word list " + shown(list.fileName));
+        const WordListCounts& counts = merge.counts().back();
+        if (counts.read.mostlyNotText())
+            return fail("word list " + shown(list.fileName) + " is mostly not text (" +
+                        std::to_string(percent(counts.read.binaryBytes, counts.read.bytes)) +
                         "% of it in lines with control characters)");
-        if (read.words == 0)
-            return fail("no valid word in " + shown(list));
+        if (counts.kept == 0 && counts.duplicates == 0)
+            return fail("no valid word in " + shown(list.fileName));
     }
 
-    const auto bytes = lexorin32::encodeMainDic(merge.words());
+    const MergedEntries entries = merge.finish();
+    const auto bytes = lexorin32::encodeMainDic(entries.words, entries.infos, entries.scored);
     // The dictionary is written whole before the report, whatever becomes of it.
     int error = 0;
     if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size(), &error))
@@ -93,18 +109,23 @@ int buildCommand(Arguments arguments)
     // Per list, every line in one count, so the counts add up to its lines.
     for (const auto& c : merge.counts()) {
         const char* name = c.fileName.c_str();
-        std::printf("%s: %zu words kept\n", name, c.kept);
+        std::printf("%s: %zu %s kept\n", name, c.kept, c.phrases ? "phrases" : "words");
         std::printf("%s: %zu lines skipped: duplicate\n", name, c.duplicates);
-        std::printf("%s: %zu lines skipped: not only letters A-Z\n", name, c.read.notLetters);
-        std::printf("%s: %zu lines skipped: longer than %zu letters\n", name, c.read.tooLong,
-                    lexorin32::MaxWordLength);
+        std::printf("%s: %zu lines skipped: not only letters A-Z\n", name, c.notLetters);
+        std::printf("%s: %zu lines skipped: longer than %zu letters\n", name,
+                    c.read.tooLong + c.tooLong, lexorin32::MaxWordLength);
         std::printf("%s: %zu lines skipped: empty\n", name, c.read.empty);
-        std::printf("%s: %zu lines skipped: one letter other than A, I or O\n", name,
-                    c.singleLetters);
+        if (c.phrases)
+            std::printf("%s: %zu lines skipped: fewer than two letters\n", name, c.singleLetters);
+        else
+            std::printf("%s: %zu lines skipped: one letter other than A, I or O\n", name,
+                        c.singleLetters);
+        std::printf("%s: %zu lines skipped: malformed score\n", name, c.badScores);
+        std::printf("%s: %zu scores given\n", name, c.scores);
         std::printf("%s: %d%% of the lines skipped\n", name,
-                    percent(c.read.lines() - c.kept, c.read.lines()));
+                    percent(c.lines() - c.kept, c.lines()));
     }
-    std::printf("%zu words written to %s\n", merge.words().size(), output.c_str());
+    std::printf("%zu entries written to %s\n", entries.words.size(), output.c_str());
     return finishStandardOutput();
 }
 

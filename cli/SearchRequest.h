@@ -5,7 +5,10 @@
 
 #include "Commands.h"
 
+#include "LetterFolding.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -29,8 +32,27 @@ struct SearchRequest
     std::size_t maxLength = 32;
     std::optional<std::string> pattern; // anagrams and inwords
     std::size_t maxWords = 3;           // phrases
-    std::string contain;                // phrases, in capitals
-    std::optional<std::size_t> limit;   // phrases
+    std::string contain;                // phrases, folded to capitals
+    std::optional<std::size_t> limit;   // the first N of the order chosen
+
+    enum class Order
+    {
+        Alphabetical, // words: ascending; phrases: the answers' text ascending
+        Score,        // words: higher score first, ties ascending; phrases: best first
+    };
+    // --sort; words come alphabetically and phrases ranked unless it says otherwise.
+    std::optional<Order> order;
+    bool showScore = false;    // print ENTRY;SCORE (a phrase: its weakest word's score)
+    std::uint8_t minScore = 0; // only entries scoring at least this (phrases: every word)
+    bool noNames = false;      // leave out names
+    bool noMultiword = false;  // leave out multi-word entries
+    // How typed letters become A-Z: the dictionary's language decides.
+    lexorin32::Folding folding = lexorin32::Folding::BaseLetters;
+
+    Order effectiveOrder() const
+    {
+        return order.value_or(mode == Mode::Phrases ? Order::Score : Order::Alphabetical);
+    }
 };
 
 // The request, or the one-line reason why the arguments are refused.
