@@ -387,6 +387,13 @@ void MainWindow::bringToFront()
     front->activateWindow();
 }
 
+void MainWindow::closeOnRequest(Dialogs& dialogs)
+{
+    shutDownDialogs = &dialogs;
+    closeOnRequest();
+    shutDownDialogs = nullptr;
+}
+
 void MainWindow::closeOnRequest()
 {
     if (!opened)
@@ -413,7 +420,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (opened) {
         opened = false;
-        shutDown(controls, *services.engine, *services.dialogs);
+        shutDown(controls, *services.engine,
+                 shutDownDialogs ? *shutDownDialogs : *services.dialogs);
     }
     event->accept();
 }

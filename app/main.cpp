@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
                      &MainWindow::bringToFront);
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
-                     &MainWindow::closeOnRequest);
-    closeAtSessionEnd(window);
+                     qOverload<>(&MainWindow::closeOnRequest));
+    closeAtSessionEnd(window, dialogs);
     return QApplication::exec();
 }

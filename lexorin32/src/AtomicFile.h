@@ -18,4 +18,8 @@ namespace lexorin32 {
 // leads (through links) to anything but a regular file or nothing.
 bool writeFileAtomically(const std::string& fileName, const void* data, std::size_t size);
 
+// Removes what killed writes of the file left behind, as a write does first;
+// for a reader that may be the first to come after such a write.
+void removeStaleTemporaries(const std::string& fileName);
+
 } // namespace lexorin32
