@@ -17,7 +17,7 @@ source "$here/big_user_dictionary.sh"
 # xsm's main window and its shutdown box, in pixels of their own (its Athena
 # widgets use the server's built-in fixed font, so they do not move).
 shutdown_button="143 49" with_checkpoint="143 75" immediately="143 104"
-interact_any="256 90" shutdown_ok="48 135"
+session_name="180 17" shutdown_ok="48 135"
 
 # press WINDOW X Y [RELEASE-X RELEASE-Y]: a mouse press there, the release at
 # the second place (an item of the menu the press opened) or at the same one.
@@ -59,8 +59,12 @@ end_session() {
     press "$xsm" $shutdown_button $with_checkpoint
     local box
     box=$(wait_for_window Shutdown)
+    # The session started from .xsmstartup has no name yet: a checkpoint needs
+    # one, typed into the box once it has the keyboard (there is no window
+    # manager to give it). Interaction "Any" is chosen already.
+    xdotool windowfocus "$box"
     # shellcheck disable=SC2086
-    press "$box" $interact_any
+    xdotool mousemove --window "$box" $session_name click 1 sleep 0.3 type --delay 30 lexorin
     # shellcheck disable=SC2086
     press "$box" $shutdown_ok
 }
