@@ -2,8 +2,8 @@
 # lexorin-dict as a user gets it: installed into a staging root (DESTDIR) under
 # two prefixes, run from an empty folder with a fresh HOME and a bare
 # environment. Checks the default dictionaries, --help and --version, the exit
-# codes, a closed pipe, and that both manual pages render without warnings and
-# describe every option --help lists.
+# codes, a closed pipe, the commands the help file shows, and that both manual
+# pages render without warnings and describe every option --help lists.
 #
 # Usage: test_installed_tool.sh BUILD_DIR
 set -euo pipefail
@@ -49,6 +49,18 @@ for prefix in /usr /opt/lexorin; do
     help=$out
     run --version
     [ "$status" -eq 0 ] && [ "$out" = "lexorin-dict 1.0" ] || fail "$prefix: --version: $out"
+
+    # The commands the help file shows the user run as they stand and find
+    # something.
+    help_file="$root/share/lexorin/Lexorin.hlp"
+    mapfile -t shown < <(grep -o '<code>lexorin-dict [^<]*</code>' "$help_file" |
+        sed -e 's|<code>lexorin-dict ||' -e 's|</code>||')
+    [ "${#shown[@]}" -ge 4 ] || fail "$prefix: the help file shows ${#shown[@]} commands"
+    for command in "${shown[@]}"; do
+        eval "run $command"
+        [ "$status" -eq 0 ] && [ -n "$out" ] && [ -z "$err" ] ||
+            fail "$prefix: the help's 'lexorin-dict $command' gave $status, '$err'"
+    done
 
     run search crosswords 'Q[^U'
     [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] ||
