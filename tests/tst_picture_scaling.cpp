@@ -1,7 +1,7 @@
-// The example pictures at 125 %, as the picture box paints them on the screen
-// (the test runs at that scale factor): every pixel of the picture covers the
-// same share of the screen's pixels, so that no line or stroke of a letter
-// comes out twice as thick as its neighbour.
+// The example pictures at a fractional scale factor (the test runs at 125 % and
+// at 150 %), as the picture box paints them on the screen: every pixel of the
+// picture covers the same share of the screen's pixels, so that no line or
+// stroke of a letter comes out twice as thick as its neighbour.
 #include "ExamplePictures.h"
 #include "PicturePane.h"
 
@@ -45,38 +45,52 @@ void TestPictureScaling::picture()
     pane.setPicture(picture);
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    QCOMPARE(pane.devicePixelRatioF(), 1.25);
+    // The scale factor as a fraction screen / picture in lowest terms: each
+    // block of `source` x `source` pixels of the picture fills exactly
+    // `screen` x `screen` pixels of the screen.
+    const qreal ratio = pane.devicePixelRatioF();
+    int source = 0;
+    int screen = 0;
+    for (int d = 1; d <= 8 && source == 0; ++d)
+        if (std::abs(ratio * d - std::round(ratio * d)) < 1e-9) {
+            source = d;
+            screen = static_cast<int>(std::round(ratio * d));
+        }
+    QVERIFY2(source > 1, "the test runs at a fractional scale factor");
     const QImage shown = pane.grab().toImage();
-    QCOMPARE(shown.size(), QSize(115, 56));
+    QCOMPARE(shown.size(),
+             QSize(qRound(picture.width() * ratio), qRound(picture.height() * ratio)));
 
-    // At 5/4 each block of 4 x 4 pixels of the picture fills exactly 5 x 5 of
-    // the screen: its ink must come out 25/16 times as large. Nearest-pixel
-    // scaling doubles one row and one column of each block and is off by whole
-    // lines.
+    // Each block's ink must come out (screen / source)² times as large.
+    // Nearest-pixel scaling doubles a row and a column in each block and is off
+    // by whole lines.
+    const double area = double(screen * screen) / (source * source);
     double worst = 0;
     QString where;
-    for (int by = 0; by + 4 <= picture.height(); by += 4)
-        for (int bx = 0; bx + 4 <= picture.width(); bx += 4) {
-            double source = 0;
-            for (int y = by; y < by + 4; ++y)
-                for (int x = bx; x < bx + 4; ++x)
-                    source += darkness(picture.pixel(x, y));
-            double screen = 0;
-            for (int y = by * 5 / 4; y < by * 5 / 4 + 5; ++y)
-                for (int x = bx * 5 / 4; x < bx * 5 / 4 + 5; ++x)
-                    screen += darkness(shown.pixel(x, y));
-            const double error = std::abs(screen - source * 25 / 16);
+    for (int by = 0; by + source <= picture.height(); by += source)
+        for (int bx = 0; bx + source <= picture.width(); bx += source) {
+            double drawn = 0;
+            for (int y = by; y < by + source; ++y)
+                for (int x = bx; x < bx + source; ++x)
+                    drawn += darkness(picture.pixel(x, y));
+            double painted = 0;
+            const int top = by / source * screen;
+            const int left = bx / source * screen;
+            for (int y = top; y < top + screen; ++y)
+                for (int x = left; x < left + screen; ++x)
+                    painted += darkness(shown.pixel(x, y));
+            const double error = std::abs(painted - drawn * area);
             if (error > worst) {
                 worst = error;
                 where = QStringLiteral("block at %1,%2: %3 pixels of ink, %4 expected")
                             .arg(bx)
                             .arg(by)
-                            .arg(screen)
-                            .arg(source * 25 / 16);
+                            .arg(painted)
+                            .arg(drawn * area);
             }
         }
-    // Half a line of one block's five pixels.
-    QVERIFY2(worst <= 2.5, qPrintable(where));
+    // Half a line of one block.
+    QVERIFY2(worst <= screen / 2.0, qPrintable(where));
 }
 
 QTEST_MAIN(TestPictureScaling)
