@@ -28,11 +28,15 @@ title_text() {
     width=$(xwininfo -id "$window" | awk '/Width/ {print $2}')
     import -window root "$work/$name-screen.png"
     # The label: the title bar less its three buttons on the right.
-    convert "$work/$name-screen.png" \
-        -crop "$((left + width + right - 70))x$((top - bottom - 2))+$((x - left + 2))+$((y - top + 1))" \
-        +repage -fuzz 20% -trim +repage "$work/$name.png"
+    local label="$((left + width + right - 70))x$((top - bottom - 2))"
+    label+="+$((x - left + 2))+$((y - top + 1))"
+    convert "$work/$name-screen.png" -crop "$label" +repage -fuzz 20% -trim +repage \
+        "$work/$name.png"
     [ -z "$shots" ] || cp "$work/$name-screen.png" "$shots/title-bar-$name.png"
 }
+
+# size NAME: the width and height of the title's text saved as NAME.
+size() { identify -format '%wx%h' "$work/$1.png"; }
 
 mkdir -p "${shots:-$work}"
 start_in "$(new_folder titles)"
@@ -43,8 +47,9 @@ for row in "alt+u alt+a|Add A Word To The User Dictionary" \
     xmessage -geometry 1100x60+0+0 -title "$title" -name reference "." >/dev/null 2>&1 &
     reference=$!
     pids+=("$reference")
-    sleep 1
-    title_text "$(wait_for_window "$title")" reference
+    reference_window=$(wait_for_window "$title")
+    sleep 0.5
+    title_text "$reference_window" reference
     kill "$reference"
     for _ in $(seq 50); do [ -z "$(windows_named "$title")" ] && break; sleep 0.1; done
 
@@ -54,7 +59,7 @@ for row in "alt+u alt+a|Add A Word To The User Dictionary" \
     sleep 0.5
     title_text "$box" box
     [ "$(compare -metric AE "$work/reference.png" "$work/box.png" null: 2>&1)" = 0 ] ||
-        fail "the title '$title' is cut: $(identify -format '%wx%h' "$work/box.png") pixels of text, $(identify -format '%wx%h' "$work/reference.png") in full"
+        fail "the title '$title' is cut: $(size box) pixels of text, $(size reference) in full"
     key "$box" Escape
     for _ in $(seq 50); do [ -z "$(windows_named "$title")" ] && break; sleep 0.1; done
 done
