@@ -54,9 +54,10 @@ for prefix in /usr /opt/lexorin; do
     # The commands the help file shows the user run as they stand and find
     # something.
     help_file="$root/share/lexorin/Lexorin.hlp"
-    mapfile -t shown < <(grep -o '<code>lexorin-dict [^<]*</code>' "$help_file" |
-        sed -e 's|<code>lexorin-dict ||' -e 's|</code>||')
-    [ "${#shown[@]}" -ge 4 ] || fail "$prefix: the help file shows ${#shown[@]} commands"
+    # (A command may run over two lines of the file.)
+    mapfile -t shown < <(tr '\n' ' ' <"$help_file" |
+        grep -o '<code>lexorin-dict [^<]*</code>' | sed -e 's|<code>lexorin-dict ||' -e 's|</code>||')
+    [ "${#shown[@]}" -ge 6 ] || fail "$prefix: the help file shows ${#shown[@]} commands"
     for command in "${shown[@]}"; do
         eval "run $command"
         [ "$status" -eq 0 ] && [ -n "$out" ] && [ -z "$err" ] ||
