@@ -123,7 +123,8 @@ Options:
 build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded)
 and lists of multi-word entries into one main dictionary.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
-default /usr/share/wordnet): each part of speech and every sense.
+default /usr/share/wordnet): each part of speech and every sense; a multi-word
+entry may be written as the dictionary holds it (ATHOME for "at home").
 An argument -- ends the options: what follows is a query, a file or a word.
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
