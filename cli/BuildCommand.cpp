@@ -1,7 +1,8 @@
-// build [--phrases LIST]... WORDLIST... OUTPUT: compiles word lists (and lists
-// of phrases) into one "Main.Dic" and counts, per list, what it kept and
-// skipped. A list that is mostly not text, or an output that is one of the
-// lists, is refused.
+// build [--language L] [--phrases LIST]... WORDLIST... OUTPUT: compiles word
+// lists (and lists of phrases) into one "Main.Dic" by the rules of a language
+// (English unless --language or LEXORIN_LANGUAGE says otherwise) and counts,
+// per list, what it kept and skipped. A list that is mostly not text, or an output that is one of
+// the lists, is refused.
 #include "Commands.h"
 #include "Messages.h"
 #include "WordListMerge.h"
@@ -10,6 +11,7 @@
 #include "MainDicFormat.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -28,6 +30,15 @@ bool sameFile(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
+// Every language build knows, installed or not.
+std::vector<const Language*> allLanguages()
+{
+    std::vector<const Language*> all;
+    for (const Language& language : languages())
+        all.push_back(&language);
+    return all;
+}
+
 int percent(std::size_t part, std::size_t whole)
 {
     return whole == 0 ? 0 : static_cast<int>((100 * part + whole / 2) / whole);
@@ -43,9 +54,22 @@ int buildCommand(Arguments arguments)
         bool phrases = false;
     };
     std::vector<List> lists;
+    const Language* language = environmentLanguage();
+    if (!language)
+        return fail("unknown language '" + std::string(std::getenv("LEXORIN_LANGUAGE")) +
+                    "' (LEXORIN_LANGUAGE): build knows " + codesOf(allLanguages()));
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string argument = arguments[i];
-        if (argument == "--phrases") {
+        if (argument == "--language" || argument.rfind("--language=", 0) == 0) {
+            if (argument == "--language" && i + 1 == arguments.size())
+                return fail("--language needs a value");
+            const std::string code =
+                argument == "--language" ? arguments[++i] : argument.substr(11);
+            language = findLanguage(code);
+            if (!language)
+                return fail("unknown language '" + code + "': build knows " +
+                            codesOf(allLanguages()));
+        } else if (argument == "--phrases") {
             if (i + 1 == arguments.size())
                 return fail("--phrases needs a list of phrases");
             lists.push_back({arguments[++i], true});
@@ -65,7 +89,7 @@ int buildCommand(Arguments arguments)
     for (const auto& list : lists)
         if (sameFile(list.fileName, output))
             return fail("the output " + output + " is the word list " + list.fileName + " itself");
-    WordListMerge merge;
+    WordListMerge merge(*language);
     for (const auto& list : lists) {
         if (!merge.add(list.fileName, list.phrases))
             return fail("cannot read word list " + list.fileName);
@@ -94,9 +118,11 @@ int buildCommand(Arguments arguments)
         std::printf("%s: %zu lines skipped: empty\n", name, c.read.empty);
         if (c.phrases)
             std::printf("%s: %zu lines skipped: fewer than two letters\n", name, c.singleLetters);
-        else
+        else if (language->english)
             std::printf("%s: %zu lines skipped: one letter other than A, I or O\n", name,
                         c.singleLetters);
+        else
+            std::printf("%s: %zu lines skipped: one letter\n", name, c.singleLetters);
         std::printf("%s: %zu lines skipped: malformed score\n", name, c.badScores);
         std::printf("%s: %zu scores given\n", name, c.scores);
         std::printf("%s: %d%% of the lines skipped\n", name,

@@ -14,7 +14,7 @@ std::string_view usageText()
 {
     return R"(Usage: lexorin-dict search crosswords|anagrams|inwords QUERY [OPTION...]
        lexorin-dict search phrases LETTERS [OPTION...]
-       lexorin-dict build WORDLIST... OUTPUT
+       lexorin-dict build [--language L] WORDLIST... OUTPUT
        lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict --help | --version
 
@@ -32,8 +32,11 @@ in ascending order. Queries are case-insensitive.
   phrases LETTERS   anagrams of one or more words; non-letters are ignored
 
 Options:
-  --main FILE       the main dictionary (default: the installed one)
-  --user FILE       the user dictionary (default: $XDG_DATA_HOME/lexorin/User.dic)
+  --language L      the dictionaries of language L: en (the default), fr, de,
+                    it, es, pt or nl; LEXORIN_LANGUAGE gives the default
+  --main FILE       the main dictionary (default: the language's installed one)
+  --user FILE       the user dictionary (default: $XDG_DATA_HOME/lexorin/User.dic,
+                    for a language other than English in its folder L/)
   --min-length N    only words of at least N letters (phrases: default 3)
   --max-length N    only words of at most N letters
   --pattern EXPR    anagrams, inwords: only the words that also match EXPR
@@ -41,9 +44,10 @@ Options:
   --contain WORD    phrases: only the answers holding WORD
   --limit N         phrases: stop after N answers
 
-build compiles word lists into one main dictionary.
+build compiles word lists into one main dictionary, folding accents by the
+crossword rules of the language (--language L; German writes AE, OE, UE, SS).
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
-default /usr/share/wordnet): each part of speech and every sense.
+default /usr/share/wordnet): each part of speech and every sense; English only.
 Exit status: 0 success (also when nothing is found), 1 output error,
 2 bad arguments, a malformed query or an unreadable file.
 define: 0 when a word was found, 1 when none was, 2 without WordNet.
