@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "CaptionFrame.h"
 #include "ClipboardExport.h"
+#include "DictionaryLanguage.h"
 #include "EntryMeanings.h"
 #include "FramePictures.h"
 #include "HelpViewer.h"
@@ -162,7 +163,11 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     new WordsFoundList(controls, *services.dialogs, this);
     new ClipboardExport(controls, this);
     new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
-    if (services.meanings) {
+    // The meanings are English: another language's entries show none rather
+    // than those of an English word spelled alike.
+    const DictionaryLanguage& language = services.language ? *services.language : englishLanguage();
+    setAccessibleDescription(language.dictionary);
+    if (services.meanings && language.hasMeanings) {
         new EntryMeanings(controls.Words_Found_List, *services.meanings);
         new EntryMeanings(controls.UD_Words_List, *services.meanings);
     }
@@ -351,7 +356,7 @@ void MainWindow::connectHelpAndAbout()
             services.help->showContents();
     });
     connect(controls.About, &QPushButton::clicked, this, [this] {
-        AboutBox box(this);
+        AboutBox box(this, services.language ? *services.language : englishLanguage());
         box.exec();
     });
 }

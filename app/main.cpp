@@ -1,5 +1,6 @@
 #include "DataFolder.h"
 #include "FontConfiguration.h"
+#include "LaunchOptions.h"
 #include "LazyPrinter.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
@@ -21,6 +22,21 @@
 
 int main(int argc, char* argv[])
 {
+    // Read before Qt starts, so that --help and a wrong language need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const LaunchOptions options =
+        parseLaunchOptions(arguments, qEnvironmentVariable("LEXORIN_LANGUAGE"));
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "lexorin: %s\n", qPrintable(options.error));
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qPrintable(launchHelpText(*options.language)), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
     auto fontConfiguration = readFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
@@ -36,7 +52,7 @@ int main(int argc, char* argv[])
     const QString installedData = qEnvironmentVariable("LEXORIN_INSTALLED_DATA");
     qunsetenv("LEXORIN_INSTALLED_DATA");
     if (!installedData.isEmpty()) {
-        if (const auto problem = prepareUserDataFolder(installedData)) {
+        if (const auto problem = prepareUserDataFolder(installedData, *options.language)) {
             const QString text = QStringLiteral("Unable to use the data folder %1: %2.")
                                      .arg(problem->folder, problem->reason);
             std::fprintf(stderr, "lexorin: %s\n", qPrintable(text));
@@ -54,6 +70,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);
     MainServices services{&engine, &dialogs, &help};
+    services.language = options.language;
     // Opens nothing until the first entry is hovered.
     WordNetMeanings meanings;
     services.meanings = &meanings;
