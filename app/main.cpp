@@ -43,7 +43,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed desktop entry (task bar grouping).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
+    // Another language's window belongs to that language's entry.
+    QGuiApplication::setDesktopFileName(options.language->isEnglish()
+                                            ? QStringLiteral("org.lexorin.Lexorin")
+                                            : QStringLiteral("org.lexorin.Lexorin.") +
+                                                  options.language->code);
 
     // Started from the installation, the launcher names the installed data:
     // the user's data folder is made ready and current first (so the guard
