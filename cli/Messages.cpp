@@ -18,6 +18,8 @@ std::string_view usageText()
        lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict --help | --version
 
+--language L may also stand before the command, for the whole run.
+
 Searches the main and the user dictionary; prints the words found, one a line,
 in ascending order. Queries are case-insensitive.
 

@@ -475,6 +475,10 @@ TEST_F(LexorinDictTool, AccentedQueriesFoldByTheLanguagesRules)
         EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
         EXPECT_EQ(r.out, c.expected) << c.arguments;
     }
+    // Before the command, for the whole run.
+    EXPECT_EQ(runTool("--language de search crosswords MÄDCHEN --main Main.Dic").out, "MAEDCHEN\n");
+    EXPECT_EQ(runTool("--language=fr search crosswords MÄDCHEN --main Main.Dic").out, "MADCHEN\n");
+    expectRefused("--language", "--language needs a value");
     const ToolRun fromEnvironment = runTool("search crosswords MÄDCHEN --main Main.Dic",
                                             std::string(FreshHome) + " LEXORIN_LANGUAGE=de");
     EXPECT_EQ(fromEnvironment.out, "MAEDCHEN\n") << fromEnvironment.err;
