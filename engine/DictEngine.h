@@ -35,6 +35,10 @@ public:
     virtual std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word) = 0;
     virtual void Dict_Empty(std::uint8_t dictionary) = 0;
     virtual std::int32_t Dict_Count_Words(std::uint8_t dictionary) = 0;
+    // 1 when the main dictionary's scores say how common its entries are; 0
+    // for one built without any scored list (all entries alike), where the
+    // window has no commonness to show.
+    virtual std::int16_t Dict_Scored(std::uint8_t dictionary) = 0;
     virtual std::int16_t Dict_Save(std::uint8_t dictionary, const std::string& fileName) = 0;
     virtual void Dict_Delete(std::uint8_t dictionary) = 0;
 };

@@ -68,6 +68,11 @@ void LibraryEngine::Dict_Empty(std::uint8_t dictionary)
     ::Dict_Empty(dictionary);
 }
 
+std::int16_t LibraryEngine::Dict_Scored(std::uint8_t dictionary)
+{
+    return ::Dict_Scored(dictionary);
+}
+
 std::int32_t LibraryEngine::Dict_Count_Words(std::uint8_t dictionary)
 {
     return ::Dict_Count_Words(dictionary);

@@ -19,6 +19,7 @@ public:
     std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word) override;
     void Dict_Empty(std::uint8_t dictionary) override;
     std::int32_t Dict_Count_Words(std::uint8_t dictionary) override;
+    std::int16_t Dict_Scored(std::uint8_t dictionary) override;
     std::int16_t Dict_Save(std::uint8_t dictionary, const std::string& fileName) override;
     void Dict_Delete(std::uint8_t dictionary) override;
 };

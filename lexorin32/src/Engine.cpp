@@ -191,6 +191,11 @@ std::int32_t Engine::countWords(std::uint8_t dictionary) const
     return dict ? dict->wordCount() : 0;
 }
 
+std::int16_t Engine::scored(std::uint8_t dictionary) const
+{
+    return dictionary == MainDictionary && d->main && d->main->image().scored() ? 1 : 0;
+}
+
 std::int16_t Engine::save(std::uint8_t dictionary, const std::string& fileName) const
 {
     if (dictionary != UserDictionary || !d->user || d->user->wordCount() == 0)

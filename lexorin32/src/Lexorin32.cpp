@@ -77,6 +77,11 @@ std::int32_t Dict_Count_Words(std::uint8_t dictionary)
     return engine().countWords(dictionary);
 }
 
+std::int16_t Dict_Scored(std::uint8_t dictionary)
+{
+    return engine().scored(dictionary);
+}
+
 std::int16_t Dict_Save(std::uint8_t dictionary, const std::string& fileName)
 {
     return engine().save(dictionary, fileName);

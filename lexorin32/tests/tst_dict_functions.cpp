@@ -25,6 +25,9 @@ TEST_F(DictFunctions, WorkOnOneSharedEngine)
     EXPECT_EQ(Dict_Word_Exist(1, "MANGO"), 0);
     EXPECT_EQ(Dict_Count_Words(0), 3);
     EXPECT_EQ(Dict_Count_Words(1), 2);
+    // A list without scores: the main dictionary says its scores tell nothing.
+    EXPECT_EQ(Dict_Scored(0), 0);
+    EXPECT_EQ(Dict_Scored(1), 0);
 
     Dict_Start(0);
     EXPECT_EQ(Dict_Search_Crosswords("A?O??"), "ALOHA");
@@ -46,8 +49,18 @@ TEST_F(DictFunctions, WorkOnOneSharedEngine)
     ASSERT_NE(Dict_Load(1, "User.dic"), 0);
     EXPECT_EQ(Dict_Count_Words(1), 1);
 
+    writeFile("scored.txt", "AMONG;80\nALOHA\n");
+    ASSERT_EQ(std::system((std::string("'") + LEXORIN_DICT_TOOL +
+                           "' build scored.txt Scored.Dic >/dev/null")
+                              .c_str()),
+              0);
+    ASSERT_NE(Dict_Load(0, "Scored.Dic"), 0);
+    EXPECT_EQ(Dict_Scored(0), 1);
+    EXPECT_EQ(Dict_Scored(1), 0);
+
     Dict_Delete(0);
     Dict_Delete(1);
+    EXPECT_EQ(Dict_Scored(0), 0);
     EXPECT_EQ(Dict_Count_Words(0), 0);
     EXPECT_EQ(Dict_Count_Words(1), 0);
     Dict_Start(0);

@@ -144,6 +144,12 @@ void FakeEngine::Dict_Empty(std::uint8_t dictionary)
         words[dictionary].clear();
 }
 
+std::int16_t FakeEngine::Dict_Scored(std::uint8_t dictionary)
+{
+    record(QStringLiteral("Dict_Scored(%1)").arg(dictionary));
+    return dictionary == MainDictionary && present[dictionary] && scored ? 1 : 0;
+}
+
 std::int32_t FakeEngine::Dict_Count_Words(std::uint8_t dictionary)
 {
     record(QStringLiteral("Dict_Count_Words(%1)").arg(dictionary));

@@ -26,6 +26,8 @@ public:
     std::array<std::vector<std::string>, 2> words;
     // Which dictionaries are loaded or created and not yet released.
     std::array<bool, 2> present{false, false};
+    // What Dict_Scored answers for the loaded main dictionary.
+    bool scored = true;
     QStringList calls;
 
     std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName) override;
@@ -41,6 +43,7 @@ public:
     std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word) override;
     void Dict_Empty(std::uint8_t dictionary) override;
     std::int32_t Dict_Count_Words(std::uint8_t dictionary) override;
+    std::int16_t Dict_Scored(std::uint8_t dictionary) override;
     std::int16_t Dict_Save(std::uint8_t dictionary, const std::string& fileName) override;
     void Dict_Delete(std::uint8_t dictionary) override;
 

@@ -57,6 +57,8 @@ public:
     std::int16_t deleteWord(std::uint8_t dictionary, const std::string& word);
     void clear(std::uint8_t dictionary);
     std::int32_t countWords(std::uint8_t dictionary) const;
+    // As Dict_Scored.
+    std::int16_t scored(std::uint8_t dictionary) const;
     // Writes the user dictionary atomically (through a symbolic link, to the
     // file it points to); 0, leaving the old file as it was, when it could not
     // be written or when the dictionary is empty (a stored user dictionary

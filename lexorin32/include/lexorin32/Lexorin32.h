@@ -45,6 +45,10 @@ LEXORIN32_API std::int16_t Dict_Add_Word(std::uint8_t dictionary, const std::str
 LEXORIN32_API std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word);
 LEXORIN32_API void Dict_Empty(std::uint8_t dictionary);
 LEXORIN32_API std::int32_t Dict_Count_Words(std::uint8_t dictionary);
+// 1 when the main dictionary loaded was built from at least one scored list,
+// so that its scores tell common entries from rare ones; 0 for one whose
+// entries all score alike, for the user dictionary and before a load.
+LEXORIN32_API std::int16_t Dict_Scored(std::uint8_t dictionary);
 // Writes the user dictionary to a file, atomically. Returns 0 when it was not
 // written (also when it is empty: a stored user dictionary always has words).
 LEXORIN32_API std::int16_t Dict_Save(std::uint8_t dictionary, const std::string& fileName);
