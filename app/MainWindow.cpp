@@ -11,11 +11,13 @@
 #include "PicturePane.h"
 #include "PrintWordsAction.h"
 #include "ProgramIcon.h"
+#include "RareEntryDimming.h"
 #include "SearchCommand.h"
 #include "ShutDown.h"
 #include "StartUp.h"
 #include "StatusLine.h"
 #include "UserDictionaryEditor.h"
+#include "WordMeanings.h"
 #include "WordsFoundList.h"
 
 #include <QApplication>
@@ -36,6 +38,13 @@
 #include <QTabWidget>
 
 namespace {
+
+// The meanings of a language that has none.
+class NoMeanings final : public WordMeanings
+{
+public:
+    QString summary(const QString&) override { return {}; }
+};
 
 // Layout is given in twips; 15 twips make one logical pixel.
 constexpr int twipsPerPixel = 15;
@@ -163,13 +172,18 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     new WordsFoundList(controls, *services.dialogs, this);
     new ClipboardExport(controls, this);
     new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
+    new RareEntryDimming(controls.Words_Found_List, *services.engine);
+    new RareEntryDimming(controls.UD_Words_List, *services.engine);
     // The meanings are English: another language's entries show none rather
-    // than those of an English word spelled alike.
+    // than those of an English word spelled alike, but still how common they
+    // are, where their dictionary says.
     const DictionaryLanguage& language = services.language ? *services.language : englishLanguage();
     setAccessibleDescription(language.dictionary);
-    if (services.meanings && language.hasMeanings) {
-        new EntryMeanings(controls.Words_Found_List, *services.meanings);
-        new EntryMeanings(controls.UD_Words_List, *services.meanings);
+    static NoMeanings noMeanings;
+    if (services.meanings) {
+        WordMeanings& meanings = language.hasMeanings ? *services.meanings : noMeanings;
+        new EntryMeanings(controls.Words_Found_List, meanings, *services.engine);
+        new EntryMeanings(controls.UD_Words_List, meanings, *services.engine);
     }
 
     // Printing, where the program has a printer (tests without one leave it out)

@@ -129,7 +129,9 @@ build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded
 by the crossword rules of the language: --language L; German writes AE, OE,
 UE and SS) and lists of multi-word entries into one main dictionary.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
-default /usr/share/wordnet): each part of speech and every sense; English only.
+default /usr/share/wordnet): each part of speech and every sense; a multi-word
+entry may be written as the dictionary holds it (ATHOME for "at home"); the
+meanings are English only.
 An argument -- ends the options: what follows is a query, a file or a word.
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -385,6 +386,51 @@ TEST_F(LexorinDictTool, DefineGivesEachFoundWordAndReportsTheOthers)
     // Blocks are set apart by one empty line.
     EXPECT_NE(runTool("define ice cream").out.find("\n\ncream\n  noun cream\n    1. cream, pick: "),
               std::string::npos);
+}
+
+TEST_F(LexorinDictTool, DefineFindsAMultiWordEntryAsTheDictionaryHoldsIt)
+{
+    // A WordNet of two adverbs: the collocation "at home" and the word "home".
+    const std::string licence = "  1 This software and database is being provided to you\n";
+    const std::string first = "01 at_home 0 000 | on the home team's field";
+    const std::string second = "01 home 0 000 | at or to or toward home";
+    char offsets[2][16];
+    std::snprintf(offsets[0], sizeof offsets[0], "%08zu", licence.size());
+    const std::string firstLine = std::string(offsets[0]) + " 02 r " + first + "  \n";
+    std::snprintf(offsets[1], sizeof offsets[1], "%08zu", licence.size() + firstLine.size());
+    std::filesystem::create_directory("wn");
+    writeFile("wn/data.adv",
+              licence + firstLine + std::string(offsets[1]) + " 02 r " + second + "  \n");
+    writeFile("wn/index.adv", licence + "at_home r 1 0 1 0 " + offsets[0] + "  \nhome r 1 0 1 0 " +
+                                  offsets[1] + "  \n");
+
+    const std::string atHome = "  adverb at home\n    1. at home: on the home team's field\n";
+    struct Case
+    {
+        const char* arguments;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"define ATHOME --wordnet wn", 0, "ATHOME\n" + atHome},
+        {"define athome --wordnet wn", 0, "athome\n" + atHome},
+        {"define 'at home' --wordnet wn", 0, "at home\n" + atHome},
+        {"define HOME --wordnet wn", 0,
+         "HOME\n  adverb home\n    1. home: at or to or toward home\n"},
+        {"define ATHOMES --wordnet wn", 1, ""},
+        {"define AT --wordnet wn", 1, ""},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = runTool(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments << r.err;
+        EXPECT_EQ(r.out, c.out) << c.arguments;
+    }
+    // And in the installed WordNet, a noun as well as an adverb.
+    const ToolRun installed = runTool("define ATHOME");
+    EXPECT_EQ(installed.status, 0);
+    EXPECT_EQ(installed.out.rfind("ATHOME\n  noun at home\n    1. at home: a reception", 0), 0u)
+        << installed.out;
+    EXPECT_NE(installed.out.find("\n  adverb at home\n"), std::string::npos) << installed.out;
 }
 
 TEST_F(LexorinDictTool, DefineWithoutWordNetSaysSo)
