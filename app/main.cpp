@@ -1,5 +1,6 @@
 #include "DataFolder.h"
 #include "FontConfiguration.h"
+#include "LaunchOptions.h"
 #include "LazyPrinter.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
@@ -21,13 +22,32 @@
 
 int main(int argc, char* argv[])
 {
+    // Read before Qt starts, so that --help and a wrong language need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const LaunchOptions options =
+        parseLaunchOptions(arguments, qEnvironmentVariable("LEXORIN_LANGUAGE"));
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "lexorin: %s\n", qPrintable(options.error));
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qPrintable(launchHelpText(*options.language)), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
     auto fontConfiguration = readFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed desktop entry (task bar grouping).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
+    // Another language's window belongs to that language's entry.
+    QGuiApplication::setDesktopFileName(options.language->isEnglish()
+                                            ? QStringLiteral("org.lexorin.Lexorin")
+                                            : QStringLiteral("org.lexorin.Lexorin.") +
+                                                  options.language->code);
 
     // Started from the installation, the launcher names the installed data:
     // the user's data folder is made ready and current first (so the guard
@@ -36,7 +56,7 @@ int main(int argc, char* argv[])
     const QString installedData = qEnvironmentVariable("LEXORIN_INSTALLED_DATA");
     qunsetenv("LEXORIN_INSTALLED_DATA");
     if (!installedData.isEmpty()) {
-        if (const auto problem = prepareUserDataFolder(installedData)) {
+        if (const auto problem = prepareUserDataFolder(installedData, *options.language)) {
             const QString text = QStringLiteral("Unable to use the data folder %1: %2.")
                                      .arg(problem->folder, problem->reason);
             std::fprintf(stderr, "lexorin: %s\n", qPrintable(text));
@@ -54,6 +74,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);
     MainServices services{&engine, &dialogs, &help};
+    services.language = options.language;
     // Opens nothing until the first entry is hovered.
     WordNetMeanings meanings;
     services.meanings = &meanings;

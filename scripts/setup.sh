@@ -16,6 +16,9 @@ run_packages=(
     # the main dictionary's source word lists, American and British, and the
     # SCOWL lists that score their entries
     wamerican-huge wbritish-huge scowl
+    # the other languages' main dictionaries: French, German, Italian, Spanish,
+    # Portuguese (European and Brazilian) and Dutch
+    wfrench wngerman witalian wspanish wportuguese wbrazilian wdutch
     # the meanings of words and the multi-word entries (WordNet's database),
     # optional when the program runs
     wordnet-base
