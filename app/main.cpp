@@ -16,12 +16,38 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <future>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
+    // The user's locale, as QApplication sets it, before any thread starts and
+    // for the reasons a data folder problem gives.
+    std::setlocale(LC_ALL, "");
     auto fontConfiguration = readFontConfigurationAhead();
+
+    // Started from the installation, the launcher names the installed data:
+    // the user's data folder is made ready and current first (so that the
+    // dictionaries are read from it and the guard below keys on the folder
+    // really used), and what stands in the way is shown once a box can be.
+    const QString installedData = qEnvironmentVariable("LEXORIN_INSTALLED_DATA");
+    qunsetenv("LEXORIN_INSTALLED_DATA");
+    std::optional<DataFolderProblem> folderProblem;
+    if (!installedData.isEmpty())
+        folderProblem = prepareUserDataFolder(installedData);
+
+    // The dictionaries are read on a thread of their own from the start, while
+    // Qt connects to the display and the window is built; nothing else uses
+    // the engine until open() has them. Reading changes no file: a copy that
+    // is not to run drops what it read.
+    LibraryEngine engine;
+    std::future<DictionariesRead> dictionaries;
+    if (!folderProblem)
+        dictionaries =
+            std::async(std::launch::async, [&engine] { return readDictionaries(engine); });
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
@@ -29,20 +55,13 @@ int main(int argc, char* argv[])
     // Ties the windows to the installed desktop entry (task bar grouping).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
 
-    // Started from the installation, the launcher names the installed data:
-    // the user's data folder is made ready and current first (so the guard
-    // below keys on the folder really used), and what stands in the way is
-    // shown, not only written where a menu start shows nothing.
-    const QString installedData = qEnvironmentVariable("LEXORIN_INSTALLED_DATA");
-    qunsetenv("LEXORIN_INSTALLED_DATA");
-    if (!installedData.isEmpty()) {
-        if (const auto problem = prepareUserDataFolder(installedData)) {
-            const QString text = QStringLiteral("Unable to use the data folder %1: %2.")
-                                     .arg(problem->folder, problem->reason);
-            std::fprintf(stderr, "lexorin: %s\n", qPrintable(text));
-            QtDialogs().messageBox(text, Dialogs::applicationTitle(), Dialogs::StopOk);
-            return 1;
-        }
+    // Shown, not only written where a menu start shows nothing.
+    if (folderProblem) {
+        const QString text = QStringLiteral("Unable to use the data folder %1: %2.")
+                                 .arg(folderProblem->folder, folderProblem->reason);
+        std::fprintf(stderr, "lexorin: %s\n", qPrintable(text));
+        QtDialogs().messageBox(text, Dialogs::applicationTitle(), Dialogs::StopOk);
+        return 1;
     }
 
     // A second start on the same data folder shows the running window instead.
@@ -50,7 +69,6 @@ int main(int argc, char* argv[])
     if (!instance.claim())
         return 0;
 
-    LibraryEngine engine;
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);
     MainServices services{&engine, &dialogs, &help};
@@ -63,10 +81,6 @@ int main(int argc, char* argv[])
     QtPrinterSurface printerSurface(printer);
     services.printerDialog = &printerDialog;
     services.printerSurface = &printerSurface;
-    // The dictionaries are read on a thread of their own while the window is
-    // built; nothing else uses the engine until open() has them.
-    auto dictionaries =
-        std::async(std::launch::async, [&engine] { return readDictionaries(engine); });
     fontConfiguration.wait();
     MainWindow window(services);
     // No main dictionary, or no user dictionary could be started: end at once.
