@@ -83,7 +83,7 @@ for p in "${packages[@]}"; do
         fail "$p: copyright is not machine-readable"
     grep -qx 'Files: \*' "$file" || fail "$p: copyright lacks the program's own paragraph"
 done
-awk '/^License: SCOWL$/ { on = 1; next } on && !/^ / { on = 0 } on' \
+awk '/^License: SCOWL( and WordNet-3.0)?$/ { on = 1; next } on && !/^ / { on = 0 } on' \
     "$work/unpacked/usr/share/doc/lexorin/copyright" | sed -e 's/^ //' -e 's/^\.$//' \
     >"$work/notice.txt"
 diff -u <(sed 's/[[:space:]]*$//' "$work/unpacked/usr/share/lexorin/Main.Dic.copyright") \
