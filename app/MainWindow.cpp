@@ -382,7 +382,7 @@ bool MainWindow::open()
     return open(readDictionaries(*services.engine));
 }
 
-bool MainWindow::open(const DictionariesRead& dictionaries)
+bool MainWindow::open(DictionariesRead dictionaries)
 {
     if (!services.engine || !services.dialogs)
         return false;

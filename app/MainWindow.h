@@ -22,7 +22,7 @@ public:
     // must end instead.
     bool open();
     // The same, with the dictionaries read already (see readDictionaries).
-    bool open(const DictionariesRead& dictionaries);
+    bool open(DictionariesRead dictionaries);
 
     // A later start of the program on the same data folder: shows this window
     // in front, or the box it is showing.

@@ -1,5 +1,4 @@
 #include "DataFolder.h"
-#include "FontConfiguration.h"
 #include "LaunchOptions.h"
 #include "LazyPrinter.h"
 #include "LibraryEngine.h"
@@ -18,7 +17,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <future>
 
 int main(int argc, char* argv[])
 {
@@ -37,7 +35,6 @@ int main(int argc, char* argv[])
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
-    auto fontConfiguration = readFontConfigurationAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
@@ -84,14 +81,11 @@ int main(int argc, char* argv[])
     QtPrinterSurface printerSurface(printer);
     services.printerDialog = &printerDialog;
     services.printerSurface = &printerSurface;
-    // The dictionaries are read on a thread of their own while the window is
-    // built; nothing else uses the engine until open() has them.
-    auto dictionaries =
-        std::async(std::launch::async, [&engine] { return readDictionaries(engine); });
-    fontConfiguration.wait();
     MainWindow window(services);
-    // No main dictionary, or no user dictionary could be started: end at once.
-    if (!window.open(dictionaries.get()))
+    // The window's load: both dictionaries read, on this one thread, before it
+    // shows; no main dictionary, or no user dictionary could be started: end
+    // at once.
+    if (!window.open(readDictionaries(engine)))
         return 1;
 
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,

@@ -12,7 +12,7 @@ run_packages=(
     # build
     cmake ninja-build g++ pkg-config
     # the program
-    qt6-base-dev libfontconfig-dev fonts-dejavu-core
+    qt6-base-dev fonts-dejavu-core
     # the main dictionary's source word lists, American and British, and the
     # SCOWL lists that score their entries
     wamerican-huge wbritish-huge scowl
