@@ -411,9 +411,12 @@ std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words,
 
 void sealMainDic(std::vector<unsigned char>& bytes)
 {
-    if (bytes.size() < OldHeaderSize || bytes.size() < headerSizeOf(bytes.data()))
+    if (bytes.size() < OldHeaderSize)
         return;
     unsigned char* p = bytes.data();
+    // The header its version field calls for, whatever the magic.
+    if (loadLittleEndian32(p + 8) == FormatVersion && bytes.size() < HeaderSize)
+        return;
     const Header h = readHeader(p);
     const Layout l = layoutOf(h);
     const auto seal = [&](std::size_t at, std::uint64_t from, std::uint64_t to) {
