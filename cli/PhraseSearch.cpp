@@ -1,5 +1,7 @@
 // phrases: the multi-word anagrams of the letters given, one answer a line,
-// its words ascending and separated by a space.
+// its words ascending and separated by a space; ranked best first (see
+// PhraseAnswers.h) unless sorted by text, and `WORDS;SCORE` with the weakest
+// word's score when asked.
 #include "Dictionaries.h"
 #include "LineOutput.h"
 #include "Messages.h"
@@ -10,6 +12,7 @@
 #include "QueryMatcher.h"
 #include "Word.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -30,8 +33,15 @@ int searchPhrases(const SearchRequest& request)
     query.minLength = request.minLength;
     query.maxLength = request.maxLength;
     query.contain = request.contain;
+    query.order = request.effectiveOrder() == SearchRequest::Order::Score
+                      ? lexorin32::PhraseOrder::Ranked
+                      : lexorin32::PhraseOrder::Text;
+    query.limit = request.limit.value_or(std::numeric_limits<std::size_t>::max());
 
-    auto loaded = Dictionaries::load(request);
+    // No word of an answer is longer than the phrase: the longer ones are not read.
+    const lexorin32::LengthRange lengths{std::min(request.minLength, letters),
+                                         std::min(request.maxLength, letters)};
+    auto loaded = Dictionaries::load(request, lengths);
     if (const auto* refused = std::get_if<std::string>(&loaded))
         return fail(*refused);
     const Dictionaries& dictionaries = std::get<Dictionaries>(loaded);
@@ -43,19 +53,50 @@ int searchPhrases(const SearchRequest& request)
     const lexorin32::QueryMatcher spelled(std::nullopt, lexorin32::LetterRule::atMost(most),
                                           request.minLength, request.maxLength);
     std::vector<std::string_view> words;
-    dictionaries.forEachMatch(spelled, [&](std::string_view w, lexorin32::EntryInfo) {
-        words.push_back(w);
+    std::vector<std::uint8_t> scores;
+    dictionaries.forEachMatch(spelled, [&](std::string_view w, lexorin32::EntryInfo info) {
+        if (request.admits(info)) {
+            words.push_back(w);
+            scores.push_back(info.score);
+        }
         return true;
     });
 
-    LineOutput out;
-    std::size_t left = request.limit.value_or(std::numeric_limits<std::size_t>::max());
-    const auto outcome =
-        lexorin32::findPhrases(query, words, [&](std::span<const std::string_view> answer) {
-            return out.writeLine(answer) && --left > 0;
-        });
-    if (outcome == lexorin32::PhraseSearch::TooManyLetters)
+    lexorin32::PhraseAnswers answers;
+    if (lexorin32::findPhrases(query, words, scores, answers) ==
+        lexorin32::PhraseSearch::TooManyLetters)
         return fail("the phrase '" + request.query + "' has too many letters");
+
+    // Lines are gathered into blocks, each handed over as one text whose
+    // line end comes last.
+    LineOutput out;
+    std::vector<std::uint32_t> indexes;
+    std::string block;
+    constexpr std::size_t BlockSize = 32 * 1024;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        answers.wordsOf(i, indexes);
+        if (!block.empty())
+            block += '\n';
+        for (std::size_t w = 0; w < indexes.size(); ++w) {
+            if (w > 0)
+                block += ' ';
+            block += words[indexes[w]];
+        }
+        if (request.showScore) {
+            block += ';';
+            block += std::to_string(answers.weakestScore(i));
+        }
+        if (block.size() >= BlockSize) {
+            const std::string_view text = block;
+            if (!out.writeLine({&text, 1}))
+                return out.finish();
+            block.clear();
+        }
+    }
+    if (!block.empty()) {
+        const std::string_view text = block;
+        out.writeLine({&text, 1});
+    }
     return out.finish();
 }
 

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 
+#include "EntryInfo.h"
 #include "LetterFolding.h"
 
 #include <cstddef>
@@ -48,6 +49,13 @@ struct SearchRequest
     bool noMultiword = false;  // leave out multi-word entries
     // How typed letters become A-Z: the dictionary's language decides.
     lexorin32::Folding folding = lexorin32::Folding::BaseLetters;
+
+    // Whether the options let this entry through (for phrases, each word of an answer).
+    bool admits(lexorin32::EntryInfo info) const
+    {
+        return info.score >= minScore && !(noNames && info.isName()) &&
+               !(noMultiword && info.isMultiword());
+    }
 
     Order effectiveOrder() const
     {
