@@ -186,7 +186,7 @@ public:
                 std::stable_sort(
                     holders.begin(), holders.end(),
                     [&](std::uint32_t a, std::uint32_t b) { return m_score[a] > m_score[b]; });
-        m_compactAt = pruning ? 2 * m_query.limit + 1024 : std::numeric_limits<std::size_t>::max();
+        m_compactAt = pruning ? 2 * m_query.limit + 64 : std::numeric_limits<std::size_t>::max();
         m_answers.reset(m_query.maxWords, m_query.order, m_original.size());
         m_taken.clear();
         m_taken.reserve(m_query.maxWords);
