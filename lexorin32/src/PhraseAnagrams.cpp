@@ -145,13 +145,13 @@ public:
     void addCandidate(std::uint32_t original, std::size_t length, std::uint8_t score,
                       const Packed& counts, std::uint32_t mask)
     {
-        const auto index = static_cast<std::uint32_t>(m_original.size());
         m_original.push_back(original);
         m_length.push_back(static_cast<std::uint8_t>(length));
         m_score.push_back(score);
         m_counts.push_back(counts);
+        m_masks.push_back(mask);
         for (std::uint32_t m = mask; m != 0; m &= m - 1)
-            m_byLetter[static_cast<std::size_t>(std::countr_zero(m))].push_back(index);
+            ++m_holders[static_cast<std::size_t>(std::countr_zero(m))];
         m_longest = std::max(m_longest, length);
     }
 
@@ -174,18 +174,26 @@ public:
         for (std::size_t i = 0; i < AlphabetSize; ++i)
             if (m_query.letters[i] != 0)
                 m_rarest.push_back(i);
-        std::stable_sort(m_rarest.begin(), m_rarest.end(), [&](std::size_t a, std::size_t b) {
-            return m_byLetter[a].size() < m_byLetter[b].size();
-        });
+        std::stable_sort(m_rarest.begin(), m_rarest.end(),
+                         [&](std::size_t a, std::size_t b) { return m_holders[a] < m_holders[b]; });
+        // A word that fits the letters left and holds the rarest of them holds
+        // no rarer letter: it is among the words whose rarest letter that is.
+        for (std::uint32_t w = 0; w < m_masks.size(); ++w)
+            for (std::size_t i : m_rarest)
+                if (m_masks[w] & (1u << i)) {
+                    m_byRarest[i].push_back({m_counts[w], w});
+                    break;
+                }
         // For the best N, best score first: the best answers come early, and
         // the search can stop at the first holder scoring too low.
         const bool pruning = m_query.order == PhraseOrder::Ranked &&
                              m_query.limit < std::numeric_limits<std::size_t>::max() / 4;
         if (pruning)
-            for (auto& holders : m_byLetter)
-                std::stable_sort(
-                    holders.begin(), holders.end(),
-                    [&](std::uint32_t a, std::uint32_t b) { return m_score[a] > m_score[b]; });
+            for (auto& holders : m_byRarest)
+                std::stable_sort(holders.begin(), holders.end(),
+                                 [&](const Holder& a, const Holder& b) {
+                                     return m_score[a.word] > m_score[b.word];
+                                 });
         m_compactAt = pruning ? 2 * m_query.limit + 64 : std::numeric_limits<std::size_t>::max();
         m_answers.reset(m_query.maxWords, m_query.order, m_original.size());
         m_taken.clear();
@@ -228,17 +236,16 @@ private:
                 rarest = i;
                 break;
             }
-        const std::vector<std::uint32_t>& holders = m_byLetter[rarest];
         const Packed& spares = m_packing.spares();
         std::size_t marked = 0;
-        for (std::uint32_t w : holders) {
+        for (const Holder& h : m_byRarest[rarest]) {
+            const std::uint32_t w = h.word;
             if (Pruning && m_score[w] < m_floor)
                 break; // and so do all the holders after it
-            if (m_excluded[w])
-                continue;
-            const Packed& c = m_counts[w];
-            const std::uint64_t a = left.lane[0] - c.lane[0], b = left.lane[1] - c.lane[1];
-            if ((a & spares.lane[0]) != spares.lane[0] || (b & spares.lane[1]) != spares.lane[1])
+            const std::uint64_t a = left.lane[0] - h.counts.lane[0];
+            const std::uint64_t b = left.lane[1] - h.counts.lane[1];
+            if ((a & spares.lane[0]) != spares.lane[0] || (b & spares.lane[1]) != spares.lane[1] ||
+                m_excluded[w])
                 continue;
             const std::size_t rest = letters - m_length[w];
             m_taken.push_back(w);
@@ -287,7 +294,15 @@ private:
     std::vector<std::uint32_t> m_original; // each candidate's index in the caller's words
     std::vector<std::uint8_t> m_length, m_score;
     std::vector<Packed> m_counts;
-    std::array<std::vector<std::uint32_t>, AlphabetSize> m_byLetter;
+    std::vector<std::uint32_t> m_masks;                // the letters each candidate holds
+    std::array<std::size_t, AlphabetSize> m_holders{}; // how many candidates hold each letter
+    // The candidates by their rarest letter, with their counts at hand.
+    struct Holder
+    {
+        Packed counts;
+        std::uint32_t word;
+    };
+    std::array<std::vector<Holder>, AlphabetSize> m_byRarest;
     std::vector<std::size_t> m_rarest; // the phrase's letters, fewest holders first
     CountsIndex m_index;
     std::vector<std::uint8_t> m_excluded;
