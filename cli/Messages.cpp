@@ -4,22 +4,93 @@
 
 namespace cli {
 
-int fail(const std::string& message)
+void say(const std::string& message)
 {
     std::fprintf(stderr, "lexorin-dict: %s\n", message.c_str());
+}
+
+int fail(const std::string& message)
+{
+    say(message);
     return BadUsage;
+}
+
+std::string unknownOption(std::string_view name)
+{
+    return "unknown option '" + shown(name) + "' (see lexorin-dict --help)";
+}
+
+namespace {
+
+// The length of the printable UTF-8 character `text` starts with; 0 when it
+// starts with a control, a byte of no valid sequence, or a character that
+// changes how a terminal shows the rest of the line.
+std::size_t printableLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                               : lead >= 0xe0 && lead <= 0xef ? 3
+                               : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    char32_t c = lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+        c = c << 6 | (byte(i) & 0x3f);
+    }
+    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    const bool control = c < 0xa0;                                   // C1 controls
+    const bool surrogate = c >= 0xd800 && c <= 0xdfff;               // no character
+    const bool layout = (c >= 0x2028 && c <= 0x202e) ||              // line breaks, embeddings
+                        (c >= 0x2066 && c <= 0x2069) || c == 0xfeff; // isolates, BOM
+    if (overlong || control || surrogate || layout || c > 0x10ffff)
+        return 0;
+    return length;
+}
+
+} // namespace
+
+std::string shown(std::string_view value)
+{
+    constexpr std::size_t MostCharacters = 200;
+    std::string text;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < value.size(); ++characters) {
+        if (characters == MostCharacters) {
+            text += "\u2026";
+            break;
+        }
+        const std::size_t length = printableLength(value.substr(at));
+        if (length > 0) {
+            text.append(value.substr(at, length));
+            at += length;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X",
+                          static_cast<unsigned char>(value[at]));
+            text += escaped;
+            ++at;
+        }
+    }
+    return text;
 }
 
 std::string_view usageText()
 {
     return R"(Usage: lexorin-dict search crosswords|anagrams|inwords QUERY [OPTION...]
        lexorin-dict search phrases LETTERS [OPTION...]
-       lexorin-dict build WORDLIST... OUTPUT
+       lexorin-dict build [--phrases LIST]... WORDLIST... OUTPUT
        lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict --help | --version
 
 Searches the main and the user dictionary; prints the words found, one a line,
-in ascending order. Queries are case-insensitive.
+in ascending order. Queries are case-insensitive; accented letters count as
+their base letters (CAFÉ is CAFE, Æ is AE).
 
   crosswords EXPR   the words EXPR describes: a letter stands for itself, ? or .
                     for any one letter, * for any run of letters, @ for a vowel,
@@ -39,14 +110,27 @@ Options:
   --pattern EXPR    anagrams, inwords: only the words that also match EXPR
   --max-words N     phrases: at most N words an answer (default 3)
   --contain WORD    phrases: only the answers holding WORD
-  --limit N         phrases: stop after N answers
+  --limit N         only the first N entries of the order chosen
+                    (phrases: the N best answers)
+  --sort alpha|score  alphabetical (words: the default) or best score first
+                    (phrases: the default, ranked by their weakest word)
+  --min-score N     only entries scoring at least N (0 to 100, 100 the most
+                    common); phrases: every word of the answer
+  --show-score      print each entry as ENTRY;SCORE
+  --no-names        leave out names (words only ever spelled with a capital)
+  --no-multiword    leave out multi-word entries (ATHOME)
 
-build compiles word lists into one main dictionary.
+build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded)
+and lists of multi-word entries into one main dictionary.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
 default /usr/share/wordnet): each part of speech and every sense.
-Exit status: 0 success (also when nothing is found), 1 output error,
-2 bad arguments, a malformed query or an unreadable file.
-define: 0 when a word was found, 1 when none was, 2 without WordNet.
+An argument -- ends the options: what follows is a query, a file or a word.
+
+Exit status: 0 success (search: also when nothing is found); 1 nothing found
+where a command reports that (define: no word known); 2 bad arguments, a
+malformed query or input, an unreadable file; 3 the output could not be
+written; 4 a command gave up when its time ran out. A reader that goes away
+(| head) ends the output quietly, with 0.
 )";
 }
 

@@ -28,7 +28,7 @@ int searchPhrases(const SearchRequest& request)
         ++query.letters[static_cast<std::size_t>(lexorin32::letterIndex(c))];
     const std::size_t letters = folded.size();
     if (letters == 0)
-        return fail("the phrase '" + request.query + "' holds no letter");
+        return fail("the phrase '" + shown(request.query) + "' holds no letter");
     query.maxWords = request.maxWords;
     query.minLength = request.minLength;
     query.maxLength = request.maxLength;
@@ -65,37 +65,27 @@ int searchPhrases(const SearchRequest& request)
     lexorin32::PhraseAnswers answers;
     if (lexorin32::findPhrases(query, words, scores, answers) ==
         lexorin32::PhraseSearch::TooManyLetters)
-        return fail("the phrase '" + request.query + "' has too many letters");
+        return fail("the phrase '" + shown(request.query) + "' has too many letters");
 
-    // Lines are gathered into blocks, each handed over as one text whose
-    // line end comes last.
+    // Each answer is built as one line and appended whole.
     LineOutput out;
     std::vector<std::uint32_t> indexes;
-    std::string block;
-    constexpr std::size_t BlockSize = 32 * 1024;
+    std::string line;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         answers.wordsOf(i, indexes);
-        if (!block.empty())
-            block += '\n';
-        for (std::size_t w = 0; w < indexes.size(); ++w) {
-            if (w > 0)
-                block += ' ';
-            block += words[indexes[w]];
+        line.clear();
+        for (const std::uint32_t w : indexes) {
+            if (!line.empty())
+                line += ' ';
+            line += words[w];
         }
         if (request.showScore) {
-            block += ';';
-            block += std::to_string(answers.weakestScore(i));
+            line += ';';
+            line += std::to_string(answers.weakestScore(i));
         }
-        if (block.size() >= BlockSize) {
-            const std::string_view text = block;
-            if (!out.writeLine({&text, 1}))
-                return out.finish();
-            block.clear();
-        }
-    }
-    if (!block.empty()) {
-        const std::string_view text = block;
-        out.writeLine({&text, 1});
+        line += '\n';
+        if (!out.write(line))
+            break;
     }
     return out.finish();
 }

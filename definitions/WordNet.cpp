@@ -45,8 +45,14 @@ std::string shownLemma(std::string lemma)
 } // namespace
 
 WordNet::WordNet(std::string directory)
-    : WordNet([directory = std::move(directory)](const std::string& name) {
-          return std::unique_ptr<ByteSource>(FileSource::open(directory + "/" + name));
+    : WordNet([this, directory = std::move(directory)](const std::string& name) {
+          const std::string path = directory + "/" + name;
+          auto refusal = FileSource::Refusal::None;
+          auto file = FileSource::open(path, &refusal);
+          // A part of speech whose files are simply not there is no news.
+          if (!file && refusal != FileSource::Refusal::Missing)
+              m_leftOut.push_back({path, describe(refusal)});
+          return std::unique_ptr<ByteSource>(std::move(file));
       })
 {}
 
@@ -69,8 +75,13 @@ WordNet::Files& WordNet::files(PartOfSpeech pos)
 
 bool WordNet::installed()
 {
-    return std::any_of(AllPartsOfSpeech.begin(), AllPartsOfSpeech.end(),
-                       [this](PartOfSpeech pos) { return files(pos).index != nullptr; });
+    // Every part of speech, so that leftOut() is complete.
+    bool any = false;
+    for (PartOfSpeech pos : AllPartsOfSpeech) {
+        const Files& f = files(pos);
+        any = any || (f.index && f.data);
+    }
+    return any;
 }
 
 std::optional<IndexRecord> WordNet::indexRecord(PartOfSpeech pos, std::string_view lemma)
@@ -129,9 +140,15 @@ std::vector<Meaning> WordNet::meanings(std::string_view word)
             if (!record || !data)
                 continue;
             Meaning meaning{pos, shownLemma(candidate), {}};
-            for (std::uint64_t offset : record->synsetOffsets)
+            std::vector<std::uint64_t> shown;
+            for (std::uint64_t offset : record->synsetOffsets) {
+                // A broken index may list a synset twice: it is one sense.
+                if (std::find(shown.begin(), shown.end(), offset) != shown.end())
+                    continue;
+                shown.push_back(offset);
                 if (auto synset = parseDataLine(readLine(*data, offset), offset))
                     meaning.senses.push_back(std::move(*synset));
+            }
             if (!meaning.senses.empty())
                 found.push_back(std::move(meaning));
         }

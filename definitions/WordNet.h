@@ -44,8 +44,19 @@ public:
     WordNet(const WordNet&) = delete;
     WordNet& operator=(const WordNet&) = delete;
 
-    // True when any index file can be read.
+    // True when some part of speech can be looked up: its index and data files
+    // can be read.
     bool installed();
+
+    // The database files of the directory that are there but cannot be used
+    // (a FIFO, a folder, one not to be read), each with why; the lookups go on
+    // without them. Complete once installed() has been asked.
+    struct LeftOutFile
+    {
+        std::string path;
+        std::string reason;
+    };
+    const std::vector<LeftOutFile>& leftOut() const { return m_leftOut; }
 
     // Every part of speech under which WordNet lists `word` or one of its base
     // forms, in WordNet's order (nouns, verbs, adjectives, adverbs; in each the
@@ -61,6 +72,7 @@ private:
 
     FileOpener open;
     std::array<std::unique_ptr<Files>, 4> opened;
+    std::vector<LeftOutFile> m_leftOut;
 };
 
 } // namespace definitions

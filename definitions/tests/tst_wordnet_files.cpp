@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -164,15 +170,30 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ExceptionToAnUnlistedBase", [](Files& f) { f["noun.exc"] = "geese gander\n"; },
                    "geese", ""},
         BrokenCase{"NoExceptionList", [](Files& f) { f.erase("noun.exc"); }, "geese", ""},
-        BrokenCase{"NoDataFile", [](Files& f) { f.erase("data.noun"); }, "goose", ""}),
+        BrokenCase{"NoDataFile", [](Files& f) { f.erase("data.noun"); }, "goose", ""},
+        BrokenCase{"SynsetListedTwice",
+                   [](Files& f) {
+                       std::string& index = f["index.noun"];
+                       const std::string line = indexLineOf(index, "goose");
+                       const std::size_t fields = std::string("goose n 2 0 2 0 ").size();
+                       const std::string offsets =
+                           line.substr(fields, line.find("  ") - fields); // both senses
+                       index.replace(index.find(line), line.size(),
+                                     "goose n 3 0 3 0 " + offsets + " " +
+                                         offsets.substr(0, offsets.find(' ')) + "  \n");
+                   },
+                   "GEESE", bothSenses}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(WordNetFiles, InstalledWhenAnIndexFileCanBeRead)
+TEST(WordNetFiles, InstalledWhenAnIndexAndItsDataCanBeRead)
 {
     EXPECT_TRUE(WordNet(openerOf(goodFiles())).installed());
     Files dataOnly = goodFiles();
     dataOnly.erase("index.noun");
     EXPECT_FALSE(WordNet(openerOf(dataOnly)).installed());
+    Files indexOnly = goodFiles();
+    indexOnly.erase("data.noun");
+    EXPECT_FALSE(WordNet(openerOf(indexOnly)).installed());
     WordNet missing("/nonexistent/wordnet");
     EXPECT_FALSE(missing.installed());
     // Without the files every word is unknown, which the window shows as no tooltip.
@@ -193,4 +214,86 @@ TEST(WordNetFiles, OpensTheFilesAtTheFirstLookupOnly)
     std::filesystem::remove_all(dir);
     // Opened once, the files are read on.
     EXPECT_EQ(wordNet.meanings("goose").size(), 1u);
+}
+
+namespace {
+
+// A database folder of the test's own, removed at the end.
+class WordNetFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const auto& [name, text] : goodFiles())
+            std::ofstream(dir / name, std::ios::binary) << text;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Puts a FIFO in place of the file `name`.
+    void fifoAt(const std::string& name)
+    {
+        std::filesystem::remove(dir / name);
+        ASSERT_EQ(::mkfifo((dir / name).c_str(), 0644), 0);
+    }
+
+    struct Lookup
+    {
+        bool installed = false;
+        std::string text; // of GEESE
+        std::vector<std::string> leftOut;
+    };
+    // A reader of the folder asked whether it is installed, then for GEESE;
+    // nothing when it has not answered within ten seconds, so that a reader
+    // that blocks on a FIFO fails the test instead of hanging it.
+    std::optional<Lookup> lookUp() const
+    {
+        auto promise = std::make_shared<std::promise<Lookup>>();
+        auto answer = promise->get_future();
+        std::thread([promise, dir = dir.string()] {
+            WordNet wordNet(dir);
+            Lookup l;
+            l.installed = wordNet.installed();
+            const auto meanings = wordNet.meanings("GEESE");
+            l.text = meanings.empty() ? "" : definitions::fullText("GEESE", meanings);
+            for (const auto& file : wordNet.leftOut())
+                l.leftOut.push_back(file.path + ": " + file.reason);
+            promise->set_value(std::move(l));
+        }).detach();
+        if (answer.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+            return std::nullopt;
+        return answer.get();
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lexorin-wordnet-" + std::to_string(::getpid()));
+};
+
+} // namespace
+
+TEST_F(WordNetFolder, LeavesOutWhatIsNoRegularFileAndAnswersFromTheRest)
+{
+    fifoAt("index.verb");
+    fifoAt("data.adj");
+    std::filesystem::create_directory(dir / "verb.exc");
+    const auto found = lookUp();
+    ASSERT_TRUE(found) << "the reader blocks";
+    EXPECT_TRUE(found->installed);
+    EXPECT_EQ(found->text, bothSenses);
+    const std::string regular = ": it is not a regular file";
+    EXPECT_EQ(found->leftOut, (std::vector<std::string>{(dir / "index.verb").string() + regular,
+                                                        (dir / "verb.exc").string() + regular,
+                                                        (dir / "data.adj").string() + regular}));
+}
+
+TEST_F(WordNetFolder, IsNotInstalledWhenNoIndexIsARegularFile)
+{
+    fifoAt("index.noun");
+    const auto found = lookUp();
+    ASSERT_TRUE(found) << "the reader blocks";
+    EXPECT_FALSE(found->installed);
+    EXPECT_EQ(found->text, "");
+    EXPECT_EQ(found->leftOut, std::vector<std::string>{(dir / "index.noun").string() +
+                                                       ": it is not a regular file"});
 }
