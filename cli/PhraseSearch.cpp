@@ -67,26 +67,40 @@ int searchPhrases(const SearchRequest& request)
         lexorin32::PhraseSearch::TooManyLetters)
         return fail("the phrase '" + shown(request.query) + "' has too many letters");
 
-    // Each answer is built as one line and appended whole.
+    // The lines are written into a block by hand: answers run to tens of
+    // thousands of short lines, where appending piece by piece costs more
+    // than finding them.
     LineOutput out;
     std::vector<std::uint32_t> indexes;
-    std::string line;
+    constexpr std::size_t BlockSize = 64 * 1024;
+    // Room for one more line: the phrase's letters, blanks, a score and a line end.
+    std::vector<char> block(BlockSize + letters + request.maxWords + 8);
+    std::size_t used = 0;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         answers.wordsOf(i, indexes);
-        line.clear();
-        for (const std::uint32_t w : indexes) {
-            if (!line.empty())
-                line += ' ';
-            line += words[w];
+        for (std::size_t w = 0; w < indexes.size(); ++w) {
+            if (w > 0)
+                block[used++] = ' ';
+            for (const char c : words[indexes[w]])
+                block[used++] = c;
         }
         if (request.showScore) {
-            line += ';';
-            line += std::to_string(answers.weakestScore(i));
+            block[used++] = ';';
+            const unsigned score = answers.weakestScore(i);
+            if (score >= 100)
+                block[used++] = static_cast<char>('0' + score / 100);
+            if (score >= 10)
+                block[used++] = static_cast<char>('0' + score / 10 % 10);
+            block[used++] = static_cast<char>('0' + score % 10);
         }
-        line += '\n';
-        if (!out.write(line))
-            break;
+        block[used++] = '\n';
+        if (used >= BlockSize) {
+            if (!out.write({block.data(), used}))
+                return out.finish();
+            used = 0;
+        }
     }
+    out.write({block.data(), used});
     return out.finish();
 }
 

@@ -318,8 +318,9 @@ TEST_F(LexorinDictTool, PhrasesPrintEachSetOfWordsOnce)
 TEST_F(LexorinDictTool, PhrasesComeBestFirstAndTheOptionsFilterEveryWord)
 {
     writeFile("words.txt", "dirty;90\nroom;90\nmoor;65\nromo;65\ndormitory;65\nOmro;60\n"
-                           "dirt;80\nroomy;60\ndry;95\nrim;95\ntoo;90\n");
+                           "dirt;80\nroomy;60\ndry;95\nrim;95\ntoo;90\nroo;5\n");
     writeFile("phrases.txt", "dirty room\n");
+    writeFile("DirtRoomy.dic", "DIRT\nROOMY\n");
     ASSERT_EQ(runTool("build words.txt --phrases phrases.txt Main.Dic").status, 0);
     writeFile("Roomy.dic", "ROOMY\n");
     const std::string ranked = "DIRTY ROOM;90\n"  // the weakest word scores best
@@ -354,6 +355,7 @@ TEST_F(LexorinDictTool, PhrasesComeBestFirstAndTheOptionsFilterEveryWord)
         // A user word scores 100.
         {"--show-score --limit 4 --user Roomy.dic",
          "DIRTY ROOM;90\nDRY RIM TOO;90\nDIRT ROOMY;80\nDORMITORY;65\n"},
+        {"--show-score --limit 2 --user DirtRoomy.dic", "DIRT ROOMY;100\nDIRTY ROOM;90\n"},
     };
     for (const auto& [options, expected] : cases) {
         const ToolRun r =
