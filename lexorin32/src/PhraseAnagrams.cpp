@@ -203,17 +203,25 @@ public:
             m_taken.push_back(*start);
         if (letters == 0)
             emit();
-        else if (pruning)
-            step<true>(left, letters, m_query.maxWords - m_taken.size());
-        else
-            step<false>(left, letters, m_query.maxWords - m_taken.size());
+        else {
+            // Most phrases' counts fit one machine word: the second is then left alone.
+            const bool twoLanes = m_packing.spares().lane[1] != 0;
+            const std::size_t wordsLeft = m_query.maxWords - m_taken.size();
+            if (pruning)
+                twoLanes ? step<true, true>(left, letters, wordsLeft)
+                         : step<true, false>(left, letters, wordsLeft);
+            else
+                twoLanes ? step<false, true>(left, letters, wordsLeft)
+                         : step<false, false>(left, letters, wordsLeft);
+        }
         m_answers.arrange(m_query.limit);
         m_answers.renumber(std::move(m_original));
     }
 
 private:
-    // Pruning: whether words scoring below the floor are passed over.
-    template <bool Pruning>
+    // Pruning: whether words scoring below the floor are passed over;
+    // TwoLanes: whether the counts use the second machine word.
+    template <bool Pruning, bool TwoLanes>
     void step(const Packed& left, std::size_t letters, std::size_t wordsLeft)
     {
         if (wordsLeft == 0 || letters < m_query.minLength || letters > wordsLeft * m_longest)
@@ -243,16 +251,20 @@ private:
             if (Pruning && m_score[w] < m_floor)
                 break; // and so do all the holders after it
             const std::uint64_t a = left.lane[0] - h.counts.lane[0];
-            const std::uint64_t b = left.lane[1] - h.counts.lane[1];
-            if ((a & spares.lane[0]) != spares.lane[0] || (b & spares.lane[1]) != spares.lane[1] ||
-                m_excluded[w])
+            const std::uint64_t b = TwoLanes ? left.lane[1] - h.counts.lane[1] : 0;
+            if ((a & spares.lane[0]) != spares.lane[0] ||
+                (TwoLanes && (b & spares.lane[1]) != spares.lane[1]) || m_excluded[w])
                 continue;
             const std::size_t rest = letters - m_length[w];
+            // Nothing could fill what it leaves: no answer here holds it, so it
+            // need not be ruled out below the next holders either.
+            if (rest != 0 && (rest < m_query.minLength || rest > (wordsLeft - 1) * m_longest))
+                continue;
             m_taken.push_back(w);
             if (rest == 0)
                 emit();
             else
-                step<Pruning>(Packed{{a, b}}, rest, wordsLeft - 1);
+                step<Pruning, TwoLanes>(Packed{{a, b}}, rest, wordsLeft - 1);
             m_taken.pop_back();
             // Below the next holders, this one is no longer on offer.
             m_excluded[w] = 1;
