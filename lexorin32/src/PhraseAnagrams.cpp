@@ -365,7 +365,8 @@ PhraseSearch findPhrases(const PhraseQuery& query, std::span<const std::string_v
             !countLetters(w, query.letters, counts, mask))
             continue;
         search.addCandidate(static_cast<std::uint32_t>(i), w.size(),
-                            scores.empty() ? DefaultScore : scores[i], packing.pack(counts), mask);
+                            scores.empty() ? DefaultScore : std::min(scores[i], MaxScore),
+                            packing.pack(counts), mask);
         if (!query.contain.empty() && w == query.contain)
             contain = static_cast<std::uint32_t>(i);
     }
