@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -215,6 +216,74 @@ TEST(WordNetFiles, OpensTheFilesAtTheFirstLookupOnly)
     // Opened once, the files are read on.
     EXPECT_EQ(wordNet.meanings("goose").size(), 1u);
 }
+
+namespace {
+
+// Collocations of blanks, a hyphen, apostrophes and full stops, one of digits,
+// and the word home: "at_home" both a noun and an adverb.
+Files collocationFiles()
+{
+    const auto [nouns, n] =
+        dataFile({"01 at_home 0 000 | a reception held in your own home",
+                  "03 will-o'-the-wisp 0 jack-o'-lantern 0 ignis_fatuus 0 "
+                  "000 | a pale light over marshes",
+                  "01 home 0 000 | where you live", "01 4th_of_july 0 000 | a holiday",
+                  "01 st._john's_wort 0 000 | a herb"});
+    const auto [adverbs, a] = dataFile({"01 at_home 0 000 | on the home team's field"});
+    const auto line = [](const std::string& lemma, const char* pos, std::size_t offset) {
+        return lemma + " " + pos + " 1 0 1 0 " + std::to_string(offset) + "  \n";
+    };
+    // Sorted as the files are: by the bytes of the lemmas.
+    return {{"index.noun", licence + line("4th_of_july", "n", n[3]) + line("at_home", "n", n[0]) +
+                               line("home", "n", n[2]) + line("st._john's_wort", "n", n[4]) +
+                               line("will-o'-the-wisp", "n", n[1])},
+            {"data.noun", nouns},
+            {"index.adv", licence + line("at_home", "r", a[0])},
+            {"data.adv", adverbs}};
+}
+
+struct CollocationCase
+{
+    const char* word;
+    // "pos lemma" of each meaning, in order.
+    std::vector<std::string> found;
+};
+
+class Collocations : public ::testing::TestWithParam<CollocationCase>
+{};
+
+} // namespace
+
+TEST_P(Collocations, FoundByTheirLettersAlone)
+{
+    WordNet wordNet(openerOf(collocationFiles()));
+    std::vector<std::string> found;
+    for (const auto& meaning : wordNet.meanings(GetParam().word))
+        found.push_back(std::string(displayName(meaning.pos)) + " " + meaning.lemma);
+    EXPECT_EQ(found, GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, Collocations,
+    ::testing::Values(
+        // As the dictionary stores it, in any case, or written with punctuation.
+        CollocationCase{"ATHOME", {"noun at home", "adverb at home"}},
+        CollocationCase{"athome", {"noun at home", "adverb at home"}},
+        CollocationCase{"At-Home", {"noun at home", "adverb at home"}},
+        CollocationCase{"at home", {"noun at home", "adverb at home"}},
+        CollocationCase{"WILLOTHEWISP", {"noun will-o'-the-wisp"}},
+        CollocationCase{"STJOHNSWORT", {"noun st. john's wort"}},
+        // A word found as it is gets no collocation's meanings.
+        CollocationCase{"HOME", {"noun home"}},
+        // Only letters are kept: digits make no such form.
+        CollocationCase{"THOFJULY", {}}, CollocationCase{"4THOFJULY", {}},
+        CollocationCase{"ATHOMES", {}}, CollocationCase{"ATHOM", {}}, CollocationCase{"AT", {}}),
+    [](const auto& test) {
+        std::string name;
+        for (const char c : std::string(test.param.word))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name + "_" + std::to_string(test.index);
+    });
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <lexorin32/Engine.h>
 
+#include "AtomicFile.h"
 #include "CompiledDictionary.h"
 #include "MainDicFormat.h"
 #include "UserDicFile.h"
@@ -98,6 +99,9 @@ std::int16_t Engine::load(std::uint8_t dictionary, const std::string& fileName)
             return 0;
         d->main = std::make_unique<CompiledDictionary>(std::move(*image));
     } else if (dictionary == UserDictionary) {
+        // The file is read as the program starts: a save killed in an earlier
+        // run may have left its temporary file, and no save may come in this one.
+        removeStaleTemporaries(fileName);
         auto content = readUserDic(fileName);
         d->fileState[UserDictionary] =
             fileStateOf(content.file, content.dictionary.has_value(), content.linesSkipped);
@@ -159,6 +163,30 @@ std::int16_t Engine::wordExists(std::uint8_t dictionary, const std::string& word
 {
     const Dictionary* dict = d->dictionary(dictionary);
     return dict && dict->contains(word) ? 1 : 0;
+}
+
+std::int16_t Engine::wordScore(std::uint8_t dictionary, const std::string& word) const
+{
+    if (dictionary == UserDictionary)
+        return d->user && d->user->contains(word) ? std::int16_t{UserWordScore} : -1;
+    if (dictionary != MainDictionary || !d->main)
+        return -1;
+    const auto entry = d->main->entry(word);
+    return entry ? std::int16_t{entry->score} : -1;
+}
+
+std::int16_t Engine::wordKind(std::uint8_t dictionary, const std::string& word) const
+{
+    static_assert(Dict_Kind_Name == NameFlag && Dict_Kind_Multiword == MultiwordFlag);
+    if (dictionary != MainDictionary || !d->main)
+        return 0;
+    const auto entry = d->main->entry(word);
+    return entry ? std::int16_t{entry->flags} : 0;
+}
+
+std::int16_t Engine::isScored(std::uint8_t dictionary) const
+{
+    return dictionary == MainDictionary && d->main && d->main->image().scored() ? 1 : 0;
 }
 
 std::int16_t Engine::addWord(std::uint8_t dictionary, const std::string& word)

@@ -38,6 +38,8 @@ public:
     // Replaces the dictionary by the file's words; 0, with nothing changed, when
     // the file is missing, no regular file, too large, invalid or (user
     // dictionary) holds no valid word. Never blocks on what the name points to.
+    // Loading the user dictionary also removes the temporary files that saves
+    // of the same file, killed before they were done, left beside it.
     std::int16_t load(std::uint8_t dictionary, const std::string& fileName);
     // What the last load() of the dictionary found in its file: one of the
     // Dict_File_ values of Lexorin32.h; Dict_File_Missing before any load and
@@ -51,6 +53,10 @@ public:
     std::string searchAnagrams(const std::string& letters);
     std::string searchInwords(const std::string& letters);
     std::int16_t wordExists(std::uint8_t dictionary, const std::string& word) const;
+    // Dict_Word_Score, Dict_Word_Kind and Dict_Is_Scored of Lexorin32.h.
+    std::int16_t wordScore(std::uint8_t dictionary, const std::string& word) const;
+    std::int16_t wordKind(std::uint8_t dictionary, const std::string& word) const;
+    std::int16_t isScored(std::uint8_t dictionary) const;
     // Only the user dictionary changes; 0 for a text that is not 1 to 32 capitals
     // A-Z, a word already there (add) or not there (delete).
     std::int16_t addWord(std::uint8_t dictionary, const std::string& word);
