@@ -1,10 +1,11 @@
-// Least-significant-digit radix sort of 64-bit keys, eleven bits a pass, on
+// Least-significant-digit radix sort of 64-bit keys, fourteen bits a pass
+// (measured faster than 8, 11 or 16 on keys of about 50 bits), on
 // the bits from `lowest` up (the keys are already told apart there); bits that
 // every key shares cost no pass. Sorting tens of thousands of phrase answers
 // this way takes a few passes over them and no comparison.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace lexorin32 {
 
 inline void radixSort(std::vector<std::uint64_t>& keys, unsigned lowest = 0)
 {
-    constexpr unsigned DigitBits = 11;
+    constexpr unsigned DigitBits = 14;
     constexpr std::uint64_t DigitMask = (1u << DigitBits) - 1;
     std::uint64_t any = 0, all = ~std::uint64_t{0};
     for (const std::uint64_t k : keys) {
@@ -24,10 +25,10 @@ inline void radixSort(std::vector<std::uint64_t>& keys, unsigned lowest = 0)
     }
     std::uint64_t varying = (any ^ all) >> lowest << lowest;
     std::vector<std::uint64_t> other;
-    std::array<std::uint32_t, DigitMask + 1> count;
+    std::vector<std::uint32_t> count(DigitMask + 1);
     while (varying != 0) {
         const auto shift = static_cast<unsigned>(std::countr_zero(varying));
-        count.fill(0);
+        std::fill(count.begin(), count.end(), 0u);
         for (const std::uint64_t k : keys)
             ++count[(k >> shift) & DigitMask];
         std::uint32_t sum = 0;
