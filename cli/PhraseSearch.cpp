@@ -13,6 +13,8 @@
 #include "Word.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -70,19 +72,27 @@ int searchPhrases(const SearchRequest& request)
     // The lines are written into a block by hand: answers run to tens of
     // thousands of short lines, where appending piece by piece costs more
     // than finding them.
+    // Each word is copied whole from a padded copy of it, and the line goes
+    // on after its last letter.
     LineOutput out;
     std::vector<std::uint32_t> indexes;
+    using Padded = std::array<char, lexorin32::MaxWordLength>;
+    std::vector<Padded> padded(words.size());
+    for (std::size_t w = 0; w < words.size(); ++w)
+        std::copy_n(words[w].begin(), std::min(words[w].size(), sizeof(Padded)),
+                    padded[w].begin()); // no entry is longer
     constexpr std::size_t BlockSize = 64 * 1024;
-    // Room for one more line: the phrase's letters, blanks, a score and a line end.
-    std::vector<char> block(BlockSize + letters + request.maxWords + 8);
+    // Room for one more line: the phrase's letters, blanks, a score, a line end
+    // and the padding after the last word.
+    std::vector<char> block(BlockSize + letters + request.maxWords + 8 + sizeof(Padded));
     std::size_t used = 0;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         answers.wordsOf(i, indexes);
         for (std::size_t w = 0; w < indexes.size(); ++w) {
             if (w > 0)
                 block[used++] = ' ';
-            for (const char c : words[indexes[w]])
-                block[used++] = c;
+            std::memcpy(block.data() + used, padded[indexes[w]].data(), sizeof(Padded));
+            used += words[indexes[w]].size();
         }
         if (request.showScore) {
             block[used++] = ';';
