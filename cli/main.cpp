@@ -19,9 +19,8 @@ struct Command
 };
 
 constexpr Command commands[] = {
-    {"build", cli::buildCommand},
-    {"search", cli::searchCommand},
-    {"define", cli::defineCommand},
+    {"build", cli::buildCommand}, {"search", cli::searchCommand}, {"define", cli::defineCommand},
+    {"grid", cli::gridCommand},   {"fill", cli::fillCommand},
 };
 
 } // namespace
@@ -45,10 +44,11 @@ int main(int argc, char* argv[])
         }
     }
     if (all.size() < 2)
-        return cli::fail("missing command: build, search or define (see lexorin-dict --help)");
+        return cli::fail(
+            "missing command: build, search, define, grid or fill (see lexorin-dict --help)");
     for (const Command& command : commands)
         if (all[1] == command.name)
             return command.run(all.subspan(2));
     return cli::fail("unknown command '" + std::string(all[1]) +
-                     "': build, search or define (see lexorin-dict --help)");
+                     "': build, search, define, grid or fill (see lexorin-dict --help)");
 }
