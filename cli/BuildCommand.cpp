@@ -1,6 +1,7 @@
-// build WORDLIST... OUTPUT: compiles word lists into one "Main.Dic" and counts,
-// per list, what it kept and skipped. A list that is mostly not text, or an
-// output that is one of the lists, is refused.
+// build [--phrases LIST]... WORDLIST... OUTPUT: compiles word lists (and lists
+// of phrases) into one "Main.Dic" and counts, per list, what it kept and
+// skipped. A list that is mostly not text, or an output that is one of the
+// lists, is refused.
 #include "Commands.h"
 #include "Messages.h"
 #include "WordListMerge.h"
@@ -36,46 +37,72 @@ int percent(std::size_t part, std::size_t whole)
 
 int buildCommand(Arguments arguments)
 {
-    if (arguments.size() < 2)
+    struct List
+    {
+        std::string fileName;
+        bool phrases = false;
+    };
+    std::vector<List> lists;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i];
+        if (argument == "--phrases") {
+            if (i + 1 == arguments.size())
+                return fail("--phrases needs a list of phrases");
+            lists.push_back({arguments[++i], true});
+        } else if (argument.rfind("--phrases=", 0) == 0) {
+            lists.push_back({argument.substr(10), true});
+        } else if (argument.size() > 2 && argument.rfind("--", 0) == 0) {
+            return fail("unknown option '" + argument + "' for build (see lexorin-dict --help)");
+        } else {
+            lists.push_back({argument, false});
+        }
+    }
+    if (lists.size() < 2 || lists.back().phrases)
         return fail("build needs word lists and an output file: build WORDLIST... OUTPUT");
-    const std::vector<std::string> wordLists(arguments.begin(), arguments.end() - 1);
-    const std::string output = arguments.back();
+    const std::string output = lists.back().fileName;
+    lists.pop_back();
 
-    for (const auto& list : wordLists)
-        if (sameFile(list, output))
-            return fail("the output " + output + " is the word list " + list + " itself");
+    for (const auto& list : lists)
+        if (sameFile(list.fileName, output))
+            return fail("the output " + output + " is the word list " + list.fileName + " itself");
     WordListMerge merge;
-    for (const auto& list : wordLists) {
-        if (!merge.add(list))
-            return fail("cannot read word list " + list);
-        const auto& read = merge.counts().back().read;
-        if (read.mostlyNotText())
-            return fail("word list " + list + " is mostly not text (" +
-                        std::to_string(percent(read.binaryBytes, read.bytes)) +
+    for (const auto& list : lists) {
+        if (!merge.add(list.fileName, list.phrases))
+            return fail("cannot read word list " + list.fileName);
+        const WordListCounts& counts = merge.counts().back();
+        if (counts.read.mostlyNotText())
+            return fail("word list " + list.fileName + " is mostly not text (" +
+                        std::to_string(percent(counts.read.binaryBytes, counts.read.bytes)) +
                         "% of it in lines with control characters)");
-        if (read.words == 0)
-            return fail("no valid word in " + list);
+        if (counts.kept == 0 && counts.duplicates == 0)
+            return fail("no valid word in " + list.fileName);
     }
 
-    const auto bytes = lexorin32::encodeMainDic(merge.words());
+    const MergedEntries entries = merge.finish();
+    const auto bytes = lexorin32::encodeMainDic(entries.words, entries.infos, entries.scored);
     if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size()))
         return fail("cannot write " + output);
 
     // Per list, every line in one count, so the counts add up to its lines.
     for (const auto& c : merge.counts()) {
         const char* name = c.fileName.c_str();
-        std::printf("%s: %zu words kept\n", name, c.kept);
+        std::printf("%s: %zu %s kept\n", name, c.kept, c.phrases ? "phrases" : "words");
         std::printf("%s: %zu lines skipped: duplicate\n", name, c.duplicates);
-        std::printf("%s: %zu lines skipped: not only letters A-Z\n", name, c.read.notLetters);
-        std::printf("%s: %zu lines skipped: longer than %zu letters\n", name, c.read.tooLong,
-                    lexorin32::MaxWordLength);
+        std::printf("%s: %zu lines skipped: not only letters A-Z\n", name, c.notLetters);
+        std::printf("%s: %zu lines skipped: longer than %zu letters\n", name,
+                    c.read.tooLong + c.tooLong, lexorin32::MaxWordLength);
         std::printf("%s: %zu lines skipped: empty\n", name, c.read.empty);
-        std::printf("%s: %zu lines skipped: one letter other than A, I or O\n", name,
-                    c.singleLetters);
+        if (c.phrases)
+            std::printf("%s: %zu lines skipped: fewer than two letters\n", name, c.singleLetters);
+        else
+            std::printf("%s: %zu lines skipped: one letter other than A, I or O\n", name,
+                        c.singleLetters);
+        std::printf("%s: %zu lines skipped: malformed score\n", name, c.badScores);
+        std::printf("%s: %zu scores given\n", name, c.scores);
         std::printf("%s: %d%% of the lines skipped\n", name,
-                    percent(c.read.lines() - c.kept, c.read.lines()));
+                    percent(c.lines() - c.kept, c.lines()));
     }
-    std::printf("%zu words written to %s\n", merge.words().size(), output.c_str());
+    std::printf("%zu entries written to %s\n", entries.words.size(), output.c_str());
     return 0;
 }
 

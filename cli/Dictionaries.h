@@ -24,14 +24,15 @@ public:
     static std::variant<Dictionaries, std::string> load(const SearchRequest& request,
                                                         lexorin32::LengthRange lengths = {});
 
-    // Calls each(word) for every word of either dictionary the matcher selects,
-    // ascending, a word of both once; stops as soon as each returns false.
+    // Calls each(word, info) for every word of either dictionary the matcher
+    // selects, ascending, a word of both once, as a user word; stops as soon as
+    // each returns false.
     template <typename Each> void forEachMatch(const lexorin32::Matcher& matcher, Each each) const
     {
         const auto mainWords = m_main->find(matcher, {});
         if (!m_user) {
             while (const auto w = mainWords->next())
-                if (!each(*w))
+                if (!each(*w, mainWords->info()))
                     return;
             return;
         }
@@ -39,19 +40,25 @@ public:
         auto a = mainWords->next(), b = userWords->next();
         while (a || b) {
             std::string_view w;
+            lexorin32::EntryInfo info;
             if (!b || (a && *a < *b)) {
                 w = *a;
+                info = mainWords->info();
                 a = mainWords->next();
             } else {
                 if (a && *a == *b)
                     a = mainWords->next();
                 w = *b;
+                info = lexorin32::UserWordInfo;
                 b = userWords->next();
             }
-            if (!each(w))
+            if (!each(w, info))
                 return;
         }
     }
+
+    // Built from a scored list: the scores tell common entries from rare ones.
+    bool scored() const { return m_main->image().scored(); }
 
 private:
     std::unique_ptr<lexorin32::CompiledDictionary> m_main;

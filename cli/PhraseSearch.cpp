@@ -45,7 +45,7 @@ int searchPhrases(const SearchRequest& request)
     const lexorin32::QueryMatcher spelled(std::nullopt, lexorin32::LetterRule::atMost(most),
                                           request.minLength, request.maxLength);
     std::vector<std::string_view> words;
-    dictionaries.forEachMatch(spelled, [&](std::string_view w) {
+    dictionaries.forEachMatch(spelled, [&](std::string_view w, lexorin32::EntryInfo) {
         words.push_back(w);
         return true;
     });

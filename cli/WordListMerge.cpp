@@ -1,7 +1,6 @@
 #include "WordListMerge.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace cli {
 
@@ -12,36 +11,112 @@ bool isPuzzleWord(std::string_view word)
     return word.size() > 1 || word == "A" || word == "I" || word == "O";
 }
 
+struct TakenLine
+{
+    std::string entry;
+    std::optional<std::uint8_t> score;
+    bool capitalised;
+};
+
 } // namespace
 
-bool WordListMerge::add(const std::string& fileName)
+bool WordListMerge::add(const std::string& fileName, bool phrases)
 {
     WordListCounts counts;
     counts.fileName = fileName;
-    std::vector<std::string> listWords;
-    lexorin32::WordListReader reader([&](std::string_view word) {
-        if (isPuzzleWord(word))
-            listWords.emplace_back(word);
-        else
+    counts.phrases = phrases;
+    std::vector<TakenLine> taken;
+    bool smallLetters = false;
+    lexorin32::WordListReader reader(lexorin32::WordListReader::Lines{[&](std::string_view line) {
+        ListLine parsed = parseListLine(line, m_folding, phrases);
+        switch (parsed.kind) {
+        case ListLine::Kind::NotLetters:
+            ++counts.notLetters;
+            return;
+        case ListLine::Kind::TooLong:
+            ++counts.tooLong;
+            return;
+        case ListLine::Kind::BadScore:
+            ++counts.badScores;
+            return;
+        case ListLine::Kind::Entry:
+            break;
+        }
+        if (phrases ? parsed.entry.size() < 2 : !isPuzzleWord(parsed.entry)) {
             ++counts.singleLetters;
-    });
+            return;
+        }
+        smallLetters = smallLetters || parsed.hasSmallLetter;
+        taken.push_back({std::move(parsed.entry), parsed.score, parsed.capitalised});
+    }});
     if (!reader.readFile(fileName))
         return false;
     counts.read = reader.stats();
 
-    std::sort(listWords.begin(), listWords.end());
-    const std::size_t entries = listWords.size();
-    listWords.erase(std::unique(listWords.begin(), listWords.end()), listWords.end());
-    std::vector<std::string> merged;
-    merged.reserve(m_words.size() + listWords.size());
-    std::set_union(std::make_move_iterator(m_words.begin()), std::make_move_iterator(m_words.end()),
-                   std::make_move_iterator(listWords.begin()),
-                   std::make_move_iterator(listWords.end()), std::back_inserter(merged));
-    counts.kept = merged.size() - m_words.size();
-    counts.duplicates = entries - counts.kept;
-    m_words = std::move(merged);
+    const std::size_t listIndex = m_counts.size();
+    for (TakenLine& line : taken) {
+        Entry& e = m_entries[std::move(line.entry)];
+        if (phrases) {
+            if (e.phraseList == 0)
+                e.phraseList = listIndex + 1;
+        } else {
+            counts.kept += !e.word;
+            e.word = true;
+            if (smallLetters) {
+                e.caseSeen = true;
+                e.capitalOnly = e.capitalOnly && line.capitalised;
+            }
+        }
+        if (line.score) {
+            ++counts.scores;
+            if (phrases) {
+                e.phraseScore = *line.score;
+            } else {
+                e.hasScore = true;
+                e.score = *line.score;
+            }
+        }
+    }
+    if (!phrases)
+        counts.duplicates = taken.size() - counts.kept;
+    else
+        counts.duplicates = taken.size(); // until finish() knows which are kept
+    m_scored = m_scored || counts.scores > 0;
     m_counts.push_back(std::move(counts));
     return true;
+}
+
+MergedEntries WordListMerge::finish()
+{
+    std::vector<std::pair<std::string_view, const Entry*>> sorted;
+    sorted.reserve(m_entries.size());
+    for (const auto& [entry, e] : m_entries) {
+        if (e.word || e.phraseList != 0)
+            sorted.emplace_back(entry, &e);
+    }
+    std::sort(sorted.begin(), sorted.end());
+
+    MergedEntries merged;
+    merged.scored = m_scored;
+    merged.words.reserve(sorted.size());
+    merged.infos.reserve(sorted.size());
+    for (const auto& [entry, e] : sorted) {
+        lexorin32::EntryInfo info;
+        if (e->word) {
+            info.score = e->hasScore ? e->score : lexorin32::DefaultScore;
+            if (e->caseSeen && e->capitalOnly)
+                info.flags = lexorin32::NameFlag;
+        } else {
+            info.score = e->phraseScore;
+            info.flags = lexorin32::MultiwordFlag;
+            WordListCounts& c = m_counts[e->phraseList - 1];
+            ++c.kept;
+            --c.duplicates;
+        }
+        merged.words.emplace_back(entry);
+        merged.infos.push_back(info);
+    }
+    return merged;
 }
 
 } // namespace cli

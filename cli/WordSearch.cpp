@@ -57,9 +57,10 @@ int searchWords(const SearchRequest& request)
         return fail(*refused);
 
     LineOutput out;
-    std::get<Dictionaries>(dictionaries).forEachMatch(query, [&](std::string_view word) {
-        return out.writeLine({&word, 1});
-    });
+    std::get<Dictionaries>(dictionaries)
+        .forEachMatch(query, [&](std::string_view word, lexorin32::EntryInfo) {
+            return out.writeLine({&word, 1});
+        });
     return out.finish();
 }
 

@@ -10,9 +10,11 @@ packages=(
     nlohmann-json3-dev
     # the program
     qt6-base-dev libfontconfig-dev fonts-dejavu-core
-    # the main dictionary's source word lists, American and British
-    wamerican-huge wbritish-huge
-    # the meanings of words (WordNet's database), optional when the program runs
+    # the main dictionary's source word lists, American and British, and the
+    # SCOWL lists that score their entries
+    wamerican-huge wbritish-huge scowl
+    # the meanings of words and the multi-word entries (WordNet's database),
+    # optional when the program runs
     wordnet-base
     # engine tests, fuzzing and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev clang

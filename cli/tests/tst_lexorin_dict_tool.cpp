@@ -93,23 +93,28 @@ TEST_F(LexorinDictTool, BuildMergesListsAndCountsEveryLineOfEach)
     writeFile("uk.txt", "colour\napple\nX\no\nCOLOUR\nzebra");
     const ToolRun r = runTool("build us.txt uk.txt Main.Dic");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "us.txt: 4 words kept\n"
+    // "été" folds to ETE.
+    EXPECT_EQ(r.out, "us.txt: 5 words kept\n"
                      "us.txt: 3 lines skipped: duplicate\n"
-                     "us.txt: 2 lines skipped: not only letters A-Z\n"
+                     "us.txt: 1 lines skipped: not only letters A-Z\n"
                      "us.txt: 1 lines skipped: longer than 32 letters\n"
                      "us.txt: 1 lines skipped: empty\n"
                      "us.txt: 1 lines skipped: one letter other than A, I or O\n"
-                     "us.txt: 67% of the lines skipped\n"
+                     "us.txt: 0 lines skipped: malformed score\n"
+                     "us.txt: 0 scores given\n"
+                     "us.txt: 58% of the lines skipped\n"
                      "uk.txt: 3 words kept\n"
                      "uk.txt: 2 lines skipped: duplicate\n"
                      "uk.txt: 0 lines skipped: not only letters A-Z\n"
                      "uk.txt: 0 lines skipped: longer than 32 letters\n"
                      "uk.txt: 0 lines skipped: empty\n"
                      "uk.txt: 1 lines skipped: one letter other than A, I or O\n"
+                     "uk.txt: 0 lines skipped: malformed score\n"
+                     "uk.txt: 0 scores given\n"
                      "uk.txt: 50% of the lines skipped\n"
-                     "7 words written to Main.Dic\n");
-    EXPECT_EQ(runTool(R"(search inwords 'ABCEILLOOPPRUXZ' --main Main.Dic)").out,
-              "A\nAPPLE\nCOLOR\nCOLOUR\nI\nO\nZEBRA\n");
+                     "8 entries written to Main.Dic\n");
+    EXPECT_EQ(runTool(R"(search inwords 'ABCEEILLOOPPRTUXZ' --main Main.Dic)").out,
+              "A\nAPPLE\nCOLOR\nCOLOUR\nETE\nI\nO\nZEBRA\n");
 }
 
 TEST_F(LexorinDictTool, SearchMergesBothDictionariesAscendingAndOnce)

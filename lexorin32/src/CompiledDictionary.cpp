@@ -6,21 +6,26 @@ namespace lexorin32 {
 
 bool CompiledDictionary::contains(std::string_view word) const
 {
+    return entry(word).has_value();
+}
+
+std::optional<EntryInfo> CompiledDictionary::entry(std::string_view word) const
+{
     if (!isWord(word))
-        return false;
+        return std::nullopt;
     const std::size_t len = word.size();
     std::uint32_t lo = 0, hi = m_image.group(len).count;
     while (lo < hi) {
         const std::uint32_t mid = lo + (hi - lo) / 2;
         const std::string_view w = m_image.word(len, mid);
         if (w == word)
-            return true;
+            return m_image.info(len, mid);
         if (w < word)
             lo = mid + 1;
         else
             hi = mid;
     }
-    return false;
+    return std::nullopt;
 }
 
 std::int32_t CompiledDictionary::wordCount() const

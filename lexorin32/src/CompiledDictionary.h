@@ -5,6 +5,8 @@
 #include "Dictionary.h"
 #include "MainDicFormat.h"
 
+#include <optional>
+
 namespace lexorin32 {
 
 class CompiledDictionary final : public Dictionary
@@ -15,6 +17,9 @@ public:
     bool contains(std::string_view word) const override;
     std::int32_t wordCount() const override;
     std::unique_ptr<WordCursor> find(const Matcher& matcher, std::string_view after) const override;
+
+    // What the dictionary knows of a word; nothing when the word is not there.
+    std::optional<EntryInfo> entry(std::string_view word) const;
 
     const MainDicImage& image() const { return m_image; }
 

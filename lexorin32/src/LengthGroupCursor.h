@@ -48,6 +48,7 @@ public:
         std::pop_heap(m_heap.begin(), m_heap.begin() + m_heapSize, later);
         Lane& lane = m_heap[m_heapSize - 1];
         const std::string_view word = lane.head;
+        m_info = m_image.info(lane.length, lane.index);
         ++lane.index;
         if (advance(lane))
             std::push_heap(m_heap.begin(), m_heap.begin() + m_heapSize, later);
@@ -55,6 +56,8 @@ public:
             --m_heapSize;
         return word;
     }
+
+    EntryInfo info() const override { return m_info; }
 
 private:
     struct Lane
@@ -197,6 +200,7 @@ private:
     M m_matcher;
     std::array<Lane, MaxWordLength> m_heap{};
     std::ptrdiff_t m_heapSize = 0;
+    EntryInfo m_info;
 };
 
 } // namespace lexorin32

@@ -3,45 +3,60 @@
 // A little-endian binary file, fully validated before use. Only a regular file
 // of at most 256 MiB is opened (far above any real word list); its header is
 // read and checked against the file's size first, so that a file which is no
-// dictionary costs no more than those 688 bytes:
+// dictionary costs no more than its 960 header bytes. Version 4, written
+// today:
 //
 //   offset  size      field
 //   0       8         magic "LXRNDIC1"
-//   8       4         format version, 3 (version 2 had one checksum for the
-//                     whole file, version 1 a slower one)
-//   12      4         header size, 688
-//   16      4         number of words N, 1 or more
-//   20      4         offset of the word text, 688
+//   8       4         format version, 4
+//   12      4         header size H, 960
+//   16      4         number of entries N, 1 or more
+//   20      4         offset of the word text, H
 //   24      4         size of the word text T
-//   28      4         offset of the letter masks, 688 + T rounded up to 4
+//   28      4         offset of the letter masks, H + T rounded up to 4
 //   32      4         size of the letter masks, 4 * N
-//   36      4         size of the whole file, mask offset + 4 * N
-//   40      4 * 32    number of words of each length 1 to 32; they add up to N
-//   168     8 * 32    checksum64 of the text of each length's words
-//   424     8 * 32    checksum64 of the letter masks of each length's words
-//   680     8         checksum64 of the 680 header bytes before it
-//   688     T         word text: the words of length 1, then of length 2, ...,
-//                     each group in strictly ascending order, each word its
-//                     length's bytes A-Z, no separators (a word's place follows
+//   36      4         size of the whole file, info offset + 2 * N
+//   40      4 * 32    number of entries of each length 1 to 32; they add up to N
+//   168     8 * 32    checksum64 of the text of each length's entries
+//   424     8 * 32    checksum64 of the letter masks of each length's entries
+//   680     4         offset of the entry infos, mask offset + 4 * N
+//   684     4         size of the entry infos, 2 * N
+//   688     4         dictionary flags: bit 0 set when it was built from at
+//                     least one scored list (its scores say something); the
+//                     other bits are zero
+//   692     4         zero
+//   696     8 * 32    checksum64 of the entry infos of each length's entries
+//   952     8         checksum64 of the 952 header bytes before it
+//   H       T         word text: the entries of length 1, then of length 2, ...,
+//                     each group in strictly ascending order, each entry its
+//                     length's bytes A-Z, no separators (an entry's place follows
 //                     from its length and its index in the group)
-//   688+T   0..3      zero bytes up to the mask offset
-//   ...     4 * N     letter masks, in the order of the words: bit i set when
-//                     letter 'A' + i occurs in the word; bits 26 to 31 are zero
+//   H+T     0..3      zero bytes up to the mask offset
+//   ...     4 * N     letter masks, in the order of the entries: bit i set when
+//                     letter 'A' + i occurs in the entry; bits 26 to 31 are zero
+//   ...     2 * N     entry infos, in the order of the entries: the score, 0 to
+//                     100 (higher is more common), then the flags, bit 0 a name,
+//                     bit 1 several words written together, the others zero
+//
+// Version 3 is the same up to offset 680 and has no infos: its header is 688
+// bytes (the header's checksum at 680), its file ends after the masks, and its
+// entries all score 50 as plain words. It is still read.
 //
 // Grouping by length with a fixed stride per group lets Crosswords and Anagrams
-// look only at the words of the query's length, and the masks reject most
-// words for Anagrams and In-Words without reading their text. A checksum per
-// group lets a search that knows its lengths read and validate only their
-// groups: a short run of the command line need not read the whole file.
+// look only at the entries of the query's length, and the masks reject most
+// entries for Anagrams and In-Words without reading their text. A checksum per
+// group and table lets a search that knows its lengths read and validate only
+// their groups: a short run of the command line need not read the whole file.
 //
 // Loading checks everything that memory safety rests on (magic, version, every
-// size and offset, the checksums, every word A-Z) and refuses the file unless
-// all of it holds for what is loaded. The order of the words and the masks are
-// vouched for by the checksums alone: a file crafted with fitting checksums can
-// at worst make searches miss words or list them out of order, never read out
-// of bounds.
+// size and offset, the checksums, every entry A-Z, every score and flag in
+// range) and refuses the file unless all of it holds for what is loaded. The
+// order of the entries and the masks are vouched for by the checksums alone: a
+// file crafted with fitting checksums can at worst make searches miss entries
+// or list them out of order, never read out of bounds.
 #pragma once
 
+#include "EntryInfo.h"
 #include "ImageBuffer.h"
 #include "RegularFile.h"
 #include "Word.h"
@@ -61,6 +76,7 @@ struct LengthGroup
     std::uint32_t count = 0;    // words of this length held
     std::size_t textOffset = 0; // where the group's text starts in the image
     std::size_t maskOffset = 0; // where the group's letter masks start in the image
+    std::size_t infoOffset = 0; // where the group's entry infos start; unused without infos
 };
 
 // The word lengths a load takes in, shortest to longest; the groups of other
@@ -93,6 +109,19 @@ public:
         return m_storage.data() + m_groups[length].maskOffset;
     }
 
+    // What the file holds of an entry; a file without infos rates every entry
+    // as a plain word of the default score.
+    EntryInfo info(std::size_t length, std::uint32_t index) const
+    {
+        if (!m_hasInfos)
+            return {};
+        const unsigned char* p =
+            m_storage.data() + m_groups[length].infoOffset + 2 * std::size_t{index};
+        return {p[0], p[1]};
+    }
+    // Built from a scored list: the scores tell common entries from rare ones.
+    bool scored() const { return m_scored; }
+
     // Checks the header and everything the format promises about the groups
     // of `lengths`; nothing unless all of it holds.
     static std::optional<MainDicImage> parse(const unsigned char* data, std::size_t size,
@@ -108,18 +137,25 @@ public:
 private:
     // `header` holds the first bytes of a file of `size` bytes; readAt(offset,
     // out, n) delivers the file's bytes from `offset`, false when not all of
-    // them; it is called on several threads at once for a big load.
+    // them.
     template <typename ReadAt>
     static std::optional<MainDicImage> load(const unsigned char* header, std::size_t size,
                                             LengthRange lengths, ReadAt readAt);
 
-    ImageBuffer m_storage; // the whole file, or the loaded groups' text then their masks
+    ImageBuffer m_storage; // the whole file, or the loaded groups' text, masks and infos
     std::uint32_t m_wordCount = 0;
+    bool m_hasInfos = false;
+    bool m_scored = false;
     std::array<LengthGroup, MaxWordLength + 1> m_groups{};
 };
 
-// The file contents for words that are valid, strictly ascending and unique.
-std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words);
+// The file contents for words that are valid, strictly ascending and unique,
+// with their infos (in the same order; all plain words of the default score
+// when empty). `scored` is the dictionary flag; `version` 3 writes the older
+// format, which has neither.
+std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words,
+                                         const std::vector<EntryInfo>& infos = {},
+                                         bool scored = false, std::uint32_t version = 4);
 
 // Stores in `bytes`, a file's contents, the checksums its header calls for:
 // those of the groups that lie inside it, then the header's own. Changes

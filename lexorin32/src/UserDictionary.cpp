@@ -24,6 +24,8 @@ public:
         return std::nullopt;
     }
 
+    EntryInfo info() const override { return UserWordInfo; }
+
 private:
     UserDictionary::Words::const_iterator m_it, m_end;
     Matcher m_matcher;

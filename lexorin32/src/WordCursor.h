@@ -3,6 +3,8 @@
 // engine drops it as soon as that dictionary changes.
 #pragma once
 
+#include "EntryInfo.h"
+
 #include <optional>
 #include <string_view>
 
@@ -15,6 +17,8 @@ public:
     // The next selected word; nothing after the last. The text stays valid until
     // the dictionary changes.
     virtual std::optional<std::string_view> next() = 0;
+    // What the dictionary knows of the word next() returned last.
+    virtual EntryInfo info() const = 0;
 };
 
 } // namespace lexorin32

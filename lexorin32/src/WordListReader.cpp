@@ -55,9 +55,16 @@ void WordListReader::consume(const char* data, std::size_t size)
             m_pendingCr = false;
             m_lettersOnly = false;
             ++m_length;
+            if (m_lineSink && m_rawLine.size() < MaxLineBytes + 1)
+                m_rawLine += '\r';
         }
         if (c == '\r') {
             m_pendingCr = true;
+            continue;
+        }
+        if (m_lineSink) {
+            if (m_rawLine.size() < MaxLineBytes + 1)
+                m_rawLine += c;
             continue;
         }
         const char letter = toCapital(c);
@@ -90,7 +97,14 @@ bool WordListReader::mostlyNotText() const
 
 void WordListReader::endLine()
 {
-    if (m_length == 0)
+    if (m_lineSink) {
+        if (m_rawLine.empty())
+            ++m_stats.empty;
+        else if (m_rawLine.size() > MaxLineBytes)
+            ++m_stats.tooLong;
+        else
+            m_lineSink(m_rawLine);
+    } else if (m_length == 0)
         ++m_stats.empty;
     else if (!m_lettersOnly)
         ++m_stats.notLetters;
@@ -102,6 +116,7 @@ void WordListReader::endLine()
     }
     if (m_control)
         m_stats.binaryBytes += m_lineBytes;
+    m_rawLine.clear();
     m_length = 0;
     m_lineBytes = 0;
     m_lettersOnly = true;

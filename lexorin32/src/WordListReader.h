@@ -3,6 +3,10 @@
 // a UTF-8 byte-order mark at the start ignored, small letters taken as
 // capitals, and every line that is not a word of 1 to 32 letters A-Z skipped
 // (and counted by reason). Memory stays bounded however long a line is.
+//
+// Given a LineSink instead, it hands on every line that is not empty as it
+// is (without its line end), for a caller that reads more than letters; a
+// line longer than MaxLineBytes is counted as too long instead.
 #pragma once
 
 #include "Word.h"
@@ -35,8 +39,15 @@ class WordListReader
 {
 public:
     using WordSink = std::function<void(std::string_view word)>;
+    using LineSink = std::function<void(std::string_view line)>;
+    static constexpr std::size_t MaxLineBytes = 1024;
 
     explicit WordListReader(WordSink sink) : m_sink(std::move(sink)) {}
+    struct Lines
+    {
+        LineSink sink;
+    };
+    explicit WordListReader(Lines lines) : m_lineSink(std::move(lines.sink)) {}
 
     // Feed the text in pieces of any size, then call finish().
     void feed(const char* data, std::size_t size);
@@ -56,6 +67,8 @@ private:
     void endLine();
 
     WordSink m_sink;
+    LineSink m_lineSink; // set when whole lines are handed on
+    std::string m_rawLine;
     WordListStats m_stats;
     char m_line[MaxWordLength + 1] = {};
     std::size_t m_length = 0;     // characters seen on the current line

@@ -172,8 +172,10 @@ TEST_F(CrossCheck, RealMainDictionary)
         words.push_back(w);
     ASSERT_EQ(static_cast<std::int32_t>(words.size()), engine.countWords(0));
 
-    // The compiled words are exactly the lists' entries of 1 to 32 letters, in
-    // capitals, once each, of the single letters only A, I and O.
+    // Every entry of the lists spelled in plain letters A-Z, of 1 to 32 letters, is
+    // there, in capitals, of the single letters only A, I and O. (The folded
+    // and multi-word entries, the scores and the flags are checked entry for
+    // entry against the rules by the command line's tests.)
     Words expected;
     std::istringstream fileNames(LEXORIN_WORDLISTS);
     for (std::string fileName; std::getline(fileNames, fileName, ':');) {
@@ -196,7 +198,9 @@ TEST_F(CrossCheck, RealMainDictionary)
     }
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-    ASSERT_EQ(words, expected);
+    ASSERT_TRUE(std::includes(words.begin(), words.end(), expected.begin(), expected.end()));
+    for (const char* single : {"B", "X", "Z"})
+        EXPECT_FALSE(std::binary_search(words.begin(), words.end(), single)) << single;
     crossCheck(engine, 0, words, RealQueriesPerMode, 13);
 }
 #endif

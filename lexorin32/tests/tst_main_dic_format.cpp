@@ -15,7 +15,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-constexpr std::size_t TextOffset = 688;
+constexpr std::size_t TextOffset = 960;
 constexpr std::size_t CountOffset(std::size_t length)
 {
     return 40 + 4 * (length - 1);
@@ -28,7 +28,11 @@ constexpr std::size_t MaskSumOffset(std::size_t length)
 {
     return 424 + 8 * (length - 1);
 }
-constexpr std::size_t HeaderSumOffset = 680;
+constexpr std::size_t InfoSumOffset(std::size_t length)
+{
+    return 696 + 8 * (length - 1);
+}
+constexpr std::size_t HeaderSumOffset = 952;
 
 void setU32(Bytes& b, std::size_t at, std::uint32_t v)
 {
@@ -48,9 +52,15 @@ void flipGroupChecksum(Bytes& b, std::size_t at)
                                    lexorin32::checksum64(b.data(), HeaderSumOffset));
 }
 
-// Words of lengths 1, 3 and 5; the text of length 3 starts at TextOffset + 2,
-// the last mask is MANGO's.
+// Words of lengths 1, 3 and 5; the text of length 3 starts at TextOffset + 2;
+// the last mask and the last info are MANGO's.
 const std::vector<std::string> Words = {"A", "I", "ANT", "NAT", "TAN", "AMONG", "MANGO"};
+
+// Where the last word's mask starts.
+std::size_t lastMask(const Bytes& b)
+{
+    return getU32(b, 28) + getU32(b, 32) - 4;
+}
 
 // Three words of every length from 1 to 32, ascending.
 std::vector<std::string> wordsOfEveryLength()
@@ -87,17 +97,20 @@ const Damage damages[] = {
     {"HalfMissing", [](Bytes& b) { b.resize(b.size() / 2); }, true, EveryLoad},
     {"ByteAppended", [](Bytes& b) { b.push_back(0); }, false, EveryLoad},
     {"TextByteFlipped", [](Bytes& b) { b[TextOffset + 3] ^= 1; }, false, 3},
-    {"MaskByteFlipped", [](Bytes& b) { b.back() ^= 1; }, false, 5},
+    {"MaskByteFlipped", [](Bytes& b) { b[lastMask(b)] ^= 1; }, false, 5},
+    {"InfoByteFlipped", [](Bytes& b) { b.back() ^= 1; }, false, 5},
     {"HeaderChecksumFlipped", [](Bytes& b) { b[HeaderSumOffset + 7] ^= 0x80; }, false, EveryLoad},
     {"HeaderFieldChangedAlone", [](Bytes& b) { setU32(b, CountOffset(2), 1); }, false, EveryLoad},
     {"TextChecksumFlipped", [](Bytes& b) { flipGroupChecksum(b, TextSumOffset(3)); }, false, 3},
     {"MaskChecksumFlipped", [](Bytes& b) { flipGroupChecksum(b, MaskSumOffset(5) + 7); }, false, 5},
+    {"InfoChecksumFlipped", [](Bytes& b) { flipGroupChecksum(b, InfoSumOffset(5) + 2); }, false, 5},
     {"EmptyGroupChecksumFlipped", [](Bytes& b) { flipGroupChecksum(b, TextSumOffset(2)); }, false,
      2},
     {"WrongMagic", [](Bytes& b) { b[0] = 'X'; }, true, EveryLoad},
     {"OlderVersion", [](Bytes& b) { setU32(b, 8, 2); }, true, EveryLoad},
-    {"NewerVersion", [](Bytes& b) { setU32(b, 8, 4); }, true, EveryLoad},
-    {"WrongHeaderSize", [](Bytes& b) { setU32(b, 12, 692); }, true, EveryLoad},
+    {"NewerVersion", [](Bytes& b) { setU32(b, 8, 5); }, true, EveryLoad},
+    {"VersionThreeHeaderOnAVersionFourFile", [](Bytes& b) { setU32(b, 8, 3); }, true, EveryLoad},
+    {"WrongHeaderSize", [](Bytes& b) { setU32(b, 12, 964); }, true, EveryLoad},
     {"WordCountDisagrees", [](Bytes& b) { setU32(b, 16, getU32(b, 16) + 1); }, true, EveryLoad},
     {"GroupCountTooLarge",
      [](Bytes& b) {
@@ -118,16 +131,22 @@ const Damage damages[] = {
          setU32(b, CountOffset(32), 0xFFFFFFF8u);
      },
      true, EveryLoad},
-    {"TextOffsetMoved", [](Bytes& b) { setU32(b, 20, 692); }, true, EveryLoad},
+    {"TextOffsetMoved", [](Bytes& b) { setU32(b, 20, 964); }, true, EveryLoad},
     {"TextSizeWrong", [](Bytes& b) { setU32(b, 24, getU32(b, 24) - 1); }, true, EveryLoad},
     {"MaskOffsetPastEnd", [](Bytes& b) { setU32(b, 28, 0xFFFFFFF0u); }, true, EveryLoad},
     {"MaskSizeWrong", [](Bytes& b) { setU32(b, 32, 4); }, true, EveryLoad},
     {"FileSizeFieldWrong", [](Bytes& b) { setU32(b, 36, getU32(b, 36) + 4); }, true, EveryLoad},
+    {"InfoOffsetWrong", [](Bytes& b) { setU32(b, 680, getU32(b, 680) - 2); }, true, EveryLoad},
+    {"InfoSizeWrong", [](Bytes& b) { setU32(b, 684, getU32(b, 684) + 2); }, true, EveryLoad},
+    {"UnknownDictionaryFlag", [](Bytes& b) { setU32(b, 688, 2); }, true, EveryLoad},
+    {"ReservedFieldNotZero", [](Bytes& b) { setU32(b, 692, 1); }, true, EveryLoad},
     {"SmallLetterInAWord", [](Bytes& b) { b[TextOffset + 2] = 'a'; }, true, 3},
     {"BlankInAWord", [](Bytes& b) { b[TextOffset + 2] = ' '; }, true, 3},
     {"HighByteInAWord", [](Bytes& b) { b[TextOffset + 2] = 0xC1; }, true, 3},
     {"PaddingNotZero", [](Bytes& b) { b[TextOffset + 21] = 1; }, true, WholeLoad},
-    {"MaskBitBeyondZ", [](Bytes& b) { b.back() = 0x80; }, true, 5},
+    {"MaskBitBeyondZ", [](Bytes& b) { b[lastMask(b) + 3] = 0x80; }, true, 5},
+    {"ScoreAbove100", [](Bytes& b) { b[b.size() - 2] = 101; }, true, 5},
+    {"UnknownEntryFlag", [](Bytes& b) { b.back() = 4; }, true, 5},
 };
 
 // Length ranges of loads, each taking in the groups from shortest to longest.
@@ -150,7 +169,7 @@ class MainDicDamage : public TempDirTest, public ::testing::WithParamInterface<D
 TEST_P(MainDicDamage, IsRefusedAndTheLoadedDictionaryKept)
 {
     Bytes bytes = lexorin32::encodeMainDic(Words);
-    ASSERT_EQ(bytes.size() % 4, 0u);
+    ASSERT_EQ(getU32(bytes, 28) % 4, 0u);
     GetParam().apply(bytes);
     if (GetParam().refitChecksums)
         lexorin32::sealMainDic(bytes);
@@ -254,7 +273,7 @@ TEST(MainDicScan, EveryByteOfTextAndMasksIsChecked)
                     << "byte " << bad << " at " << at << " of lengths 2-32";
             }
         }
-    const std::size_t masks = good.size() - 4 * words.size();
+    const std::size_t masks = getU32(good, 28);
     for (std::size_t word = 0; word < words.size(); ++word) {
         Bytes b = good;
         b[masks + 4 * word + 3] |= 0x04; // bit 26
@@ -264,10 +283,10 @@ TEST(MainDicScan, EveryByteOfTextAndMasksIsChecked)
     }
 }
 
-TEST(MainDicBatches, ADamageAnywhereInABigFileIsRefused)
+TEST(MainDicBig, ADamageAnywhereInABigFileIsRefused)
 {
-    // Megabytes, so that a load goes in batches on several threads: every
-    // batch must see a damage in its part, wherever the batches are cut.
+    // Megabytes, with vector scans over long runs: a damage anywhere in the
+    // text, the masks or the infos must be seen.
     std::vector<std::string> words;
     for (std::size_t len = 4; len <= 12; ++len)
         for (std::uint32_t n = 0; n < 25'000; ++n) {
@@ -289,13 +308,16 @@ TEST(MainDicBatches, ADamageAnywhereInABigFileIsRefused)
         flipped[at] ^= 0x10;
         EXPECT_FALSE(lexorin32::MainDicImage::parse(flipped.data(), flipped.size()).has_value())
             << "flipped at " << at;
-        // A byte no word holds (nor the padding), or the top byte of a mask:
-        // bits beyond Z.
+        // A byte no word holds (nor the padding), the top byte of a mask (bits
+        // beyond Z), or a score above 100.
+        const std::size_t infoOffset = getU32(good, 680);
         Bytes sealed = good;
         if (at < maskOffset)
             sealed[at] = '@';
-        else
+        else if (at < infoOffset)
             sealed[at - (at - maskOffset) % 4 + 3] = 0xFF;
+        else
+            sealed[at - (at - infoOffset) % 2] = 0xFF;
         lexorin32::sealMainDic(sealed);
         EXPECT_FALSE(lexorin32::MainDicImage::parse(sealed.data(), sealed.size()).has_value())
             << "sealed at " << at;
@@ -335,6 +357,59 @@ TEST_F(MainDicFile, ReadsBackEveryWordOfEveryLength)
     EXPECT_EQ(engine.wordExists(Main, "MMA"), 0);
 }
 
+TEST(MainDicInfos, EveryEntryKeepsItsScoreAndFlagsInEveryLoad)
+{
+    const std::vector<std::string> words = wordsOfEveryLength();
+    std::vector<lexorin32::EntryInfo> infos;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        infos.push_back({static_cast<std::uint8_t>(i % 101), static_cast<std::uint8_t>(i % 4)});
+    const Bytes bytes = lexorin32::encodeMainDic(words, infos, true);
+    for (const auto& r : ranges) {
+        auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), r);
+        ASSERT_TRUE(image.has_value()) << r.shortest << "-" << r.longest;
+        EXPECT_TRUE(image->scored());
+        const lexorin32::CompiledDictionary part(std::move(*image));
+        const auto all = part.find(lexorin32::AllWordsMatcher(), {});
+        while (const auto w = all->next()) {
+            const std::size_t i =
+                static_cast<std::size_t>(std::find(words.begin(), words.end(), *w) - words.begin());
+            EXPECT_EQ(all->info(), infos[i]) << *w;
+            EXPECT_EQ(part.entry(*w), infos[i]) << *w;
+        }
+    }
+    EXPECT_FALSE(lexorin32::MainDicImage::parse(lexorin32::encodeMainDic(Words).data(),
+                                                lexorin32::encodeMainDic(Words).size())
+                     ->scored());
+}
+
+// The format before scores: its words load, all plain words of the default
+// score, and its damage is still refused.
+TEST(MainDicVersionThree, LoadsWithDefaultInfos)
+{
+    const std::vector<std::string> words = wordsOfEveryLength();
+    const Bytes bytes = lexorin32::encodeMainDic(words, {}, false, 3);
+    ASSERT_EQ(getU32(bytes, 8), 3u);
+    ASSERT_EQ(getU32(bytes, 20), 688u);
+    for (const auto& r : ranges) {
+        auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), r);
+        ASSERT_TRUE(image.has_value()) << r.shortest << "-" << r.longest;
+        EXPECT_FALSE(image->scored());
+        const lexorin32::CompiledDictionary part(std::move(*image));
+        std::size_t listed = 0;
+        const auto all = part.find(lexorin32::AllWordsMatcher(), {});
+        while (const auto w = all->next()) {
+            EXPECT_EQ(all->info(), lexorin32::EntryInfo{}) << *w;
+            ++listed;
+        }
+        EXPECT_EQ(listed, static_cast<std::size_t>(part.wordCount()));
+    }
+    for (const std::size_t at : {std::size_t{700}, bytes.size() - 1, std::size_t{683}}) {
+        Bytes b = bytes;
+        b[at] ^= 1;
+        EXPECT_FALSE(lexorin32::MainDicImage::parse(b.data(), b.size()).has_value()) << at;
+    }
+}
+
 TEST_F(MainDicFile, ANameThatIsNoFileIsRefused)
 {
     std::filesystem::create_directory("Folder.Dic");
@@ -345,14 +420,16 @@ TEST_F(MainDicFile, ANameThatIsNoFileIsRefused)
 }
 
 #ifdef LEXORIN_REAL_MAIN_DIC
-// American and British spellings, of the single letters only the words A, I, O.
+// American and British spellings with accents folded, WordNet's multi-word
+// entries, of the single letters only the words A, I, O.
 TEST(RealMainDic, HoldsBothWordListsWithoutStrayLetters)
 {
     lexorin32::Engine engine;
     ASSERT_NE(engine.load(0, LEXORIN_REAL_MAIN_DIC), 0);
-    EXPECT_EQ(engine.countWords(0), 285'678);
-    for (const char* word : {"AMONG", "A", "I", "O", "CROSSWORD", "PARIS", "COLOR", "COLOUR",
-                             "REALIZE", "REALISE", "ORGANISATION"})
+    EXPECT_EQ(engine.countWords(0), 290'149);
+    for (const char* word :
+         {"AMONG", "A", "I", "O", "CROSSWORD", "PARIS", "COLOR", "COLOUR", "REALIZE", "REALISE",
+          "ORGANISATION", "CAFE", "EPEE", "ETUI", "PROTEGE", "ATHOME", "STAROFDAVID"})
         EXPECT_NE(engine.wordExists(0, word), 0) << word;
     for (const char* word : {"B", "X", "Z"})
         EXPECT_EQ(engine.wordExists(0, word), 0) << word;
@@ -364,9 +441,9 @@ TEST(RealMainDic, HoldsBothWordListsWithoutStrayLetters)
         const char* query;
         std::size_t count;
     } searches[] = {
-        {&lexorin32::Engine::searchCrosswords, "A?O??", 102},
-        {&lexorin32::Engine::searchCrosswords, "B????S", 407},
-        {&lexorin32::Engine::searchInwords, "RETAINS", 425},
+        {&lexorin32::Engine::searchCrosswords, "A?O??", 103},
+        {&lexorin32::Engine::searchCrosswords, "B????S", 410},
+        {&lexorin32::Engine::searchInwords, "RETAINS", 428},
     };
     for (const auto& s : searches) {
         engine.start(0);
@@ -376,6 +453,37 @@ TEST(RealMainDic, HoldsBothWordListsWithoutStrayLetters)
             found.push_back(w);
         EXPECT_EQ(found.size(), s.count) << s.query;
         EXPECT_TRUE(std::is_sorted(found.begin(), found.end())) << s.query;
+    }
+}
+
+// Scores from the SCOWL sizes, names from the lists' capitals, multi-word
+// entries from WordNet.
+TEST(RealMainDic, RatesItsEntries)
+{
+    auto image = lexorin32::MainDicImage::read(LEXORIN_REAL_MAIN_DIC);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_TRUE(image->scored());
+    const lexorin32::CompiledDictionary dictionary(std::move(*image));
+    using lexorin32::MultiwordFlag, lexorin32::NameFlag;
+    const struct
+    {
+        const char* entry;
+        std::uint8_t score, flags;
+    } entries[] = {{"AMONG", 90, 0},
+                   {"CAFE", 80, 0},
+                   {"EPEE", 50, 0},
+                   {"AALIIS", 20, 0},
+                   {"COBOLS", 5, NameFlag},
+                   {"ANSIS", 5, NameFlag},
+                   {"EVAN", 50, NameFlag},
+                   {"NASA", 60, NameFlag},
+                   {"ATHOME", 50, MultiwordFlag},
+                   {"FOLLOWSUIT", 50, MultiwordFlag}};
+    for (const auto& e : entries) {
+        const auto info = dictionary.entry(e.entry);
+        ASSERT_TRUE(info.has_value()) << e.entry;
+        EXPECT_EQ(+info->score, +e.score) << e.entry;
+        EXPECT_EQ(+info->flags, +e.flags) << e.entry;
     }
 }
 #endif

@@ -8,7 +8,7 @@
 # the entries, as a ";" would not survive the command line of a build rule.
 string(REPLACE "|" ";" WORDLISTS "${WORDLISTS}")
 string(REPLACE "|" ";" NOTICES "${NOTICES}")
-set(text "Main.Dic is compiled from these word lists:\n\n")
+set(text "Main.Dic is compiled from these word lists and databases:\n\n")
 set(distinct "") # the packages whose notice is the first of its text
 foreach(list notice IN ZIP_LISTS WORDLISTS NOTICES)
     # Debian keeps a package's notice at /usr/share/doc/PACKAGE/copyright.

@@ -1,0 +1,76 @@
+// Folding written letters to the capitals A-Z of crossword spelling.
+#include "LetterFolding.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using lexorin32::Folding;
+
+struct Case
+{
+    const char* text;
+    Folding folding;
+    const char* folded; // nullptr: does not fold
+};
+
+const Case cases[] = {
+    {"among", Folding::BaseLetters, "AMONG"},
+    {"café", Folding::BaseLetters, "CAFE"},
+    {"épée", Folding::BaseLetters, "EPEE"},
+    {"Ångström", Folding::BaseLetters, "ANGSTROM"},
+    {"señor", Folding::BaseLetters, "SENOR"},
+    {"façade", Folding::BaseLetters, "FACADE"},
+    {"Übermensch", Folding::BaseLetters, "UBERMENSCH"},
+    {"encyclopædia", Folding::BaseLetters, "ENCYCLOPAEDIA"},
+    {"Œuvre", Folding::BaseLetters, "OEUVRE"},
+    {"Straße", Folding::BaseLetters, "STRASSE"},
+    {"Mädchen", Folding::German, "MAEDCHEN"},
+    {"Öl", Folding::German, "OEL"},
+    {"Übel", Folding::German, "UEBEL"},
+    {"Straße", Folding::German, "STRASSE"},
+    {"Crème", Folding::German, "CREME"},
+    {"Łódź", Folding::BaseLetters, nullptr}, // ł has no base letter
+    {"smørrebrød", Folding::BaseLetters, nullptr},
+    {"Þórr", Folding::BaseLetters, nullptr},
+    {"it's", Folding::BaseLetters, nullptr},
+    {"x-ray", Folding::BaseLetters, nullptr},
+    {"4x4", Folding::BaseLetters, nullptr},
+    {"two words", Folding::BaseLetters, nullptr},
+    {"cafe\xCC\x81", Folding::BaseLetters, "CAFE"},  // decomposed: e and a combining acute
+    {"caf\xC3", Folding::BaseLetters, nullptr},      // cut off in the middle of é
+    {"caf\xA9", Folding::BaseLetters, nullptr},      // a stray continuation byte
+    {"\xC1\x81", Folding::BaseLetters, nullptr},     // an overlong A
+    {"\xED\xA0\x80", Folding::BaseLetters, nullptr}, // a surrogate
+    {"", Folding::BaseLetters, ""},
+};
+
+TEST(LetterFolding, FoldsByTheRulesOfEachLanguage)
+{
+    for (const Case& c : cases) {
+        const auto folded = lexorin32::foldLetters(c.text, c.folding);
+        if (c.folded == nullptr)
+            EXPECT_FALSE(folded.has_value()) << c.text << " gave " << folded.value_or("");
+        else
+            EXPECT_EQ(folded.value_or("(none)"), c.folded) << c.text;
+    }
+}
+
+TEST(LetterFolding, TellsWhatACharacterWasAndHowLongItIs)
+{
+    const std::string text = "Æø\xFF";
+    const auto ae = lexorin32::foldCharacter(text, 0, Folding::BaseLetters);
+    EXPECT_EQ(std::string(ae.letters, ae.count), "AE");
+    EXPECT_EQ(ae.bytes, 2u);
+    const auto o = lexorin32::foldCharacter(text, 2, Folding::BaseLetters);
+    EXPECT_FALSE(o.folds);
+    EXPECT_TRUE(o.validUtf8);
+    EXPECT_EQ(o.codePoint, U'ø');
+    EXPECT_EQ(o.bytes, 2u);
+    const auto bad = lexorin32::foldCharacter(text, 4, Folding::BaseLetters);
+    EXPECT_FALSE(bad.folds);
+    EXPECT_FALSE(bad.validUtf8);
+    EXPECT_EQ(bad.bytes, 1u);
+}
+
+} // namespace
