@@ -1,5 +1,6 @@
 #include "SearchRequest.h"
 
+#include "EntryInfo.h"
 #include "Word.h"
 
 #include <charconv>
@@ -37,6 +38,7 @@ struct Option
     std::string_view name;
     unsigned modes;
     std::string_view modesText; // for the message when a mode lacks it
+    bool takesValue = true;
 };
 
 constexpr Option options[] = {
@@ -47,7 +49,12 @@ constexpr Option options[] = {
     {"--pattern", bit(Mode::Anagrams) | bit(Mode::Inwords), "anagrams and inwords"},
     {"--max-words", bit(Mode::Phrases), "phrases"},
     {"--contain", bit(Mode::Phrases), "phrases"},
-    {"--limit", bit(Mode::Phrases), "phrases"},
+    {"--limit", AllModes, ""},
+    {"--sort", AllModes, ""},
+    {"--min-score", AllModes, ""},
+    {"--show-score", AllModes, "", false},
+    {"--no-names", AllModes, "", false},
+    {"--no-multiword", AllModes, "", false},
 };
 
 std::optional<std::size_t> number(std::string_view text, std::size_t least, std::size_t most)
@@ -84,9 +91,27 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
         r.limit = number(value, 1, std::numeric_limits<std::size_t>::max());
         if (!r.limit)
             return "--limit takes a number from 1 up, not '" + value + "'";
-    } else if (name == "--pattern")
+    } else if (name == "--pattern") {
         r.pattern = value;
-    else if (name == "--contain") {
+    } else if (name == "--sort") {
+        if (value == "alpha")
+            r.order = SearchRequest::Order::Alphabetical;
+        else if (value == "score")
+            r.order = SearchRequest::Order::Score;
+        else
+            return "--sort takes alpha or score, not '" + value + "'";
+    } else if (name == "--min-score") {
+        const auto n = number(value, 0, lexorin32::MaxScore);
+        if (!n)
+            return "--min-score takes a number from 0 to 100, not '" + value + "'";
+        r.minScore = static_cast<std::uint8_t>(*n);
+    } else if (name == "--show-score") {
+        r.showScore = true;
+    } else if (name == "--no-names") {
+        r.noNames = true;
+    } else if (name == "--no-multiword") {
+        r.noMultiword = true;
+    } else if (name == "--contain") {
         r.contain = value;
         for (char& c : r.contain) {
             c = lexorin32::toCapital(c);
@@ -121,7 +146,11 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
                 option = &o;
         if (!option)
             return "unknown option '" + std::string(name) + "' (see lexorin-dict --help)";
-        if (equals != std::string_view::npos)
+        if (!option->takesValue) {
+            if (equals != std::string_view::npos)
+                return std::string(name) + " takes no value";
+            given.emplace_back(option, std::string());
+        } else if (equals != std::string_view::npos)
             given.emplace_back(option, std::string(argument.substr(equals + 1)));
         else if (i + 1 < arguments.size())
             given.emplace_back(option, std::string(arguments[++i]));

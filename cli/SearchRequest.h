@@ -6,6 +6,7 @@
 #include "Commands.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,7 +31,24 @@ struct SearchRequest
     std::optional<std::string> pattern; // anagrams and inwords
     std::size_t maxWords = 3;           // phrases
     std::string contain;                // phrases, in capitals
-    std::optional<std::size_t> limit;   // phrases
+    std::optional<std::size_t> limit;   // the first N of the order chosen
+
+    enum class Order
+    {
+        Alphabetical, // words: ascending; phrases: the answers' text ascending
+        Score,        // words: higher score first, ties ascending; phrases: best first
+    };
+    // --sort; words come alphabetically and phrases ranked unless it says otherwise.
+    std::optional<Order> order;
+    bool showScore = false;    // print ENTRY;SCORE (a phrase: its weakest word's score)
+    std::uint8_t minScore = 0; // only entries scoring at least this (phrases: every word)
+    bool noNames = false;      // leave out names
+    bool noMultiword = false;  // leave out multi-word entries
+
+    Order effectiveOrder() const
+    {
+        return order.value_or(mode == Mode::Phrases ? Order::Score : Order::Alphabetical);
+    }
 };
 
 // The request, or the one-line reason why the arguments are refused.
