@@ -9,13 +9,6 @@
 
 namespace cli {
 
-namespace {
-
-// Until the dictionaries carry scores every word counts as middling.
-constexpr std::uint8_t UnscoredWord = 50;
-
-} // namespace
-
 std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& request,
                                                           const GridFile& file)
 {
@@ -36,11 +29,13 @@ std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& req
 
     std::vector<lexorin32::ScoredWord> words;
     const lexorin32::QueryMatcher sized(std::nullopt, std::nullopt, shortest, longest);
-    std::get<Dictionaries>(dictionaries).forEachMatch(sized, [&](std::string_view word) {
-        if (wanted[word.size()] && UnscoredWord >= request.minScore)
-            words.push_back({word, UnscoredWord});
-        return true;
-    });
+    std::get<Dictionaries>(dictionaries)
+        .forEachMatch(sized, [&](std::string_view word, lexorin32::EntryInfo info) {
+            if (wanted[word.size()] && info.score >= request.minScore &&
+                !(request.noNames && info.isName()) && !(request.noMultiword && info.isMultiword()))
+                words.push_back({word, info.score});
+            return true;
+        });
     return lexorin32::WordIndex(words, wanted);
 }
 

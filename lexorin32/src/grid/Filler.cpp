@@ -57,6 +57,7 @@ public:
 
 private:
     static constexpr std::size_t NoWord = ~std::size_t{0};
+    static constexpr std::size_t Considered = 16;
 
     Result descend()
     {
@@ -101,7 +102,8 @@ private:
         return best;
     }
 
-    // The best word, or on a randomised run now and then one of the next few.
+    // Of the best few words the one that leaves the crossing slots the most
+    // room; on a randomised run now and then one of the next few.
     std::size_t pick(std::size_t slot)
     {
         std::size_t skip = 0;
@@ -109,9 +111,16 @@ private:
             for (std::uint64_t r = m_random.next(); skip < 4 && (r & 3) == 0; r >>= 2)
                 ++skip;
         std::size_t chosen = 0, seen = 0;
+        double best = 0;
         m_domains.forEachWord(slot, [&](std::size_t k) {
-            chosen = k;
-            return seen++ < skip;
+            if (seen++ < skip)
+                return true;
+            const double room = m_domains.room(slot, k);
+            if (seen == skip + 1 || room > best) {
+                chosen = k;
+                best = room;
+            }
+            return seen < skip + Considered;
         });
         return chosen;
     }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <limits>
 
 namespace lexorin32 {
 
@@ -199,6 +201,7 @@ void GridDomains::removeWord(std::size_t slot, std::size_t k)
 
 void GridDomains::recount(SlotState& s)
 {
+    ++m_changes;
     const std::uint64_t* bits = m_bits.data() + s.offset;
     while (s.lo < s.hi && bits[s.lo] == 0)
         ++s.lo;
@@ -246,6 +249,7 @@ void GridDomains::push()
 
 void GridDomains::pop()
 {
+    ++m_changes;
     const Mark mark = m_marks.back();
     m_marks.pop_back();
     while (m_savedDomains.size() > mark.domains) {
@@ -290,6 +294,37 @@ bool GridDomains::choose(std::size_t slot, std::size_t k)
             return ranOut(j);
     }
     return propagate(false);
+}
+
+double GridDomains::room(std::size_t slot, std::size_t k)
+{
+    const SlotState& s = m_slots[slot];
+    constexpr double Unknown = 1e300;
+    if (m_roomSlot != slot || m_roomChanges != m_changes) {
+        m_roomCache.assign(static_cast<std::size_t>(s.length) * AlphabetSize, Unknown);
+        m_roomSlot = slot;
+        m_roomChanges = m_changes;
+    }
+    const std::string_view word = m_words.word(s.length, k);
+    double total = 0;
+    for (int p = 0; p < s.length; ++p) {
+        const Crossing& c = m_crossings[s.firstCrossing + static_cast<std::size_t>(p)];
+        if (c.slot < 0 || m_slots[static_cast<std::size_t>(c.slot)].given)
+            continue;
+        const int letter = letterIndex(word[static_cast<std::size_t>(p)]);
+        double& known = m_roomCache[static_cast<std::size_t>(p * AlphabetSize + letter)];
+        if (known == Unknown) {
+            const SlotState& b = m_slots[static_cast<std::size_t>(c.slot)];
+            const std::uint64_t* bits = m_bits.data() + b.offset;
+            const std::uint64_t* with = m_words.withLetter(b.length, c.position, letter);
+            std::uint32_t n = 0;
+            for (std::uint32_t i = b.lo; i < b.hi; ++i)
+                n += static_cast<std::uint32_t>(std::popcount(bits[i] & with[i]));
+            known = n == 0 ? -std::numeric_limits<double>::infinity() : std::log(double(n));
+        }
+        total += known;
+    }
+    return total;
 }
 
 bool GridDomains::ruleOut(std::size_t slot, std::size_t k)

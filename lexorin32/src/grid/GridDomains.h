@@ -47,6 +47,11 @@ public:
                 if (!each(std::size_t{b} * 64 + static_cast<std::size_t>(__builtin_ctzll(w))))
                     return;
     }
+    // How much room word k leaves the slots that cross this one: the sum over
+    // the crossings of the log of how many of their words keep its letter
+    // there; minus infinity when some crossing would keep none.
+    double room(std::size_t slot, std::size_t k);
+
     // The slot that ran out of words first in the last call that failed.
     std::optional<std::size_t> emptied() const { return m_emptied; }
 
@@ -120,6 +125,12 @@ private:
     std::vector<SavedSquare> m_savedSquares;
     std::vector<Mark> m_marks;
     std::uint32_t m_stamp = 0, m_lastStamp = 0;
+
+    // room's counts, per position and letter, for the slot it last looked at.
+    std::vector<double> m_roomCache;
+    std::size_t m_roomSlot = ~std::size_t{0};
+    std::uint64_t m_roomChanges = ~std::uint64_t{0};
+    std::uint64_t m_changes = 0; // counts the changes to any slot's words
 };
 
 } // namespace lexorin32
