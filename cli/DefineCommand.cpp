@@ -6,6 +6,7 @@
 #include "Messages.h"
 
 #include "DefinitionText.h"
+#include "LetterFolding.h"
 #include "WordNet.h"
 
 #include <cstdio>
@@ -14,6 +15,30 @@
 #include <vector>
 
 namespace cli {
+
+namespace {
+
+// The word as WordNet spells it: its accented letters folded, as the
+// dictionary's entries are (épée is EPEE), everything else left as typed.
+std::string lookupForm(std::string_view word)
+{
+    std::string form;
+    for (std::size_t at = 0; at < word.size();) {
+        if (static_cast<unsigned char>(word[at]) < 0x80) {
+            form += word[at++];
+            continue;
+        }
+        const auto f = lexorin32::foldCharacter(word, at, lexorin32::Folding::BaseLetters);
+        if (f.folds)
+            form.append(f.letters, f.count);
+        else
+            form.append(word.substr(at, f.bytes));
+        at += f.bytes;
+    }
+    return form;
+}
+
+} // namespace
 
 int defineCommand(Arguments arguments)
 {
@@ -39,7 +64,7 @@ int defineCommand(Arguments arguments)
 
     bool anyFound = false;
     for (const std::string& word : words) {
-        const auto meanings = wordNet.meanings(word);
+        const auto meanings = wordNet.meanings(lookupForm(word));
         if (meanings.empty()) {
             // Reported, but the other words go on.
             fail("no definition of '" + word + "'");

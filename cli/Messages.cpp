@@ -14,12 +14,13 @@ std::string_view usageText()
 {
     return R"(Usage: lexorin-dict search crosswords|anagrams|inwords QUERY [OPTION...]
        lexorin-dict search phrases LETTERS [OPTION...]
-       lexorin-dict build WORDLIST... OUTPUT
+       lexorin-dict build [--phrases LIST]... WORDLIST... OUTPUT
        lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict --help | --version
 
 Searches the main and the user dictionary; prints the words found, one a line,
-in ascending order. Queries are case-insensitive.
+in ascending order. Queries are case-insensitive; accented letters count as
+their base letters (CAFÉ is CAFE, Æ is AE).
 
   crosswords EXPR   the words EXPR describes: a letter stands for itself, ? or .
                     for any one letter, * for any run of letters, @ for a vowel,
@@ -39,9 +40,18 @@ Options:
   --pattern EXPR    anagrams, inwords: only the words that also match EXPR
   --max-words N     phrases: at most N words an answer (default 3)
   --contain WORD    phrases: only the answers holding WORD
-  --limit N         phrases: stop after N answers
+  --limit N         only the first N entries of the order chosen
+                    (phrases: the N best answers)
+  --sort alpha|score  alphabetical (words: the default) or best score first
+                    (phrases: the default, ranked by their weakest word)
+  --min-score N     only entries scoring at least N (0 to 100, 100 the most
+                    common); phrases: every word of the answer
+  --show-score      print each entry as ENTRY;SCORE
+  --no-names        leave out names (words only ever spelled with a capital)
+  --no-multiword    leave out multi-word entries (ATHOME)
 
-build compiles word lists into one main dictionary.
+build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded)
+and lists of multi-word entries into one main dictionary.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
 default /usr/share/wordnet): each part of speech and every sense.
 Exit status: 0 success (also when nothing is found), 1 output error,

@@ -6,6 +6,7 @@
 #include "SearchModes.h"
 
 #include "PhraseAnagrams.h"
+#include "QueryFolding.h"
 #include "QueryMatcher.h"
 #include "Word.h"
 
@@ -16,16 +17,13 @@ namespace cli {
 
 int searchPhrases(const SearchRequest& request)
 {
-    // Spaces, punctuation and the like are no part of the phrase's letters.
+    // Spaces, punctuation and the like are no part of the phrase's letters;
+    // accented letters count as the letters they fold to.
     lexorin32::PhraseQuery query;
-    std::size_t letters = 0;
-    for (char c : request.query) {
-        c = lexorin32::toCapital(c);
-        if (lexorin32::isCapital(c)) {
-            ++query.letters[static_cast<std::size_t>(lexorin32::letterIndex(c))];
-            ++letters;
-        }
-    }
+    const std::string folded = lexorin32::phraseLetters(request.query, request.folding);
+    for (const char c : folded)
+        ++query.letters[static_cast<std::size_t>(lexorin32::letterIndex(c))];
+    const std::size_t letters = folded.size();
     if (letters == 0)
         return fail("the phrase '" + request.query + "' holds no letter");
     query.maxWords = request.maxWords;

@@ -1,7 +1,6 @@
 #include "SearchRequest.h"
 
 #include "EntryInfo.h"
-#include "Word.h"
 
 #include <charconv>
 #include <limits>
@@ -112,14 +111,12 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
     } else if (name == "--no-multiword") {
         r.noMultiword = true;
     } else if (name == "--contain") {
-        r.contain = value;
-        for (char& c : r.contain) {
-            c = lexorin32::toCapital(c);
-            if (!lexorin32::isCapital(c))
-                return "--contain takes a word of letters A-Z, not '" + value + "'";
-        }
-        if (r.contain.empty() || r.contain.size() > 32)
+        const auto folded = lexorin32::foldLetters(value, r.folding);
+        if (!folded)
+            return "--contain takes a word of letters, not '" + value + "'";
+        if (folded->empty() || folded->size() > 32)
             return "--contain takes a word of 1 to 32 letters, not '" + value + "'";
+        r.contain = *folded;
     }
     return std::nullopt;
 }

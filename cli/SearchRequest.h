@@ -5,6 +5,8 @@
 
 #include "Commands.h"
 
+#include "LetterFolding.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,7 +32,7 @@ struct SearchRequest
     std::size_t maxLength = 32;
     std::optional<std::string> pattern; // anagrams and inwords
     std::size_t maxWords = 3;           // phrases
-    std::string contain;                // phrases, in capitals
+    std::string contain;                // phrases, folded to capitals
     std::optional<std::size_t> limit;   // the first N of the order chosen
 
     enum class Order
@@ -44,6 +46,8 @@ struct SearchRequest
     std::uint8_t minScore = 0; // only entries scoring at least this (phrases: every word)
     bool noNames = false;      // leave out names
     bool noMultiword = false;  // leave out multi-word entries
+    // How typed letters become A-Z: the dictionary's language decides.
+    lexorin32::Folding folding = lexorin32::Folding::BaseLetters;
 
     Order effectiveOrder() const
     {

@@ -1,11 +1,17 @@
 // crosswords, anagrams and inwords: the words of both dictionaries that the
-// query and the options select, ascending, each once, one a line.
+// query and the options select, each once, one a line: ascending, or by score
+// (higher first, ties ascending) with --sort score.
 #include "Dictionaries.h"
 #include "LineOutput.h"
 #include "Messages.h"
 #include "SearchModes.h"
 
+#include "QueryFolding.h"
 #include "QueryMatcher.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace cli {
 
@@ -19,29 +25,68 @@ std::string refusal(const std::string& what, const std::string& text, const Quer
            e.reason;
 }
 
+// Parses `text` as typed, accents folded first; the refusal names what was typed.
+template <typename Parsed, typename Parse>
+std::variant<Parsed, std::string> parseFolded(const std::string& what, const std::string& text,
+                                              lexorin32::Folding folding, Parse parse)
+{
+    auto folded = lexorin32::FoldedQuery::fold(text, folding);
+    if (const auto* e = std::get_if<QueryError>(&folded))
+        return refusal(what, text, *e);
+    const auto& query = std::get<lexorin32::FoldedQuery>(folded);
+    auto parsed = parse(query.text());
+    if (const auto* e = std::get_if<QueryError>(&parsed))
+        return refusal(what, text, query.original(*e));
+    return std::get<Parsed>(std::move(parsed));
+}
+
 // The query parsed into one matcher, or the reason it is refused.
 std::variant<lexorin32::QueryMatcher, std::string> matcherFor(const SearchRequest& r)
 {
     using Mode = SearchRequest::Mode;
+    using lexorin32::LetterRule;
+    using lexorin32::WordPattern;
     const std::string what = r.modeName + " query";
-    std::optional<lexorin32::WordPattern> pattern;
-    std::optional<lexorin32::LetterRule> letters;
+    std::optional<WordPattern> pattern;
+    std::optional<LetterRule> letters;
     const std::optional<std::string> expression =
         r.mode == Mode::Crosswords ? std::optional(r.query) : r.pattern;
     if (expression) {
-        auto parsed = lexorin32::WordPattern::parse(*expression);
-        if (const auto* e = std::get_if<QueryError>(&parsed))
-            return refusal(r.mode == Mode::Crosswords ? what : "--pattern", *expression, *e);
-        pattern = std::get<lexorin32::WordPattern>(parsed);
+        auto parsed = parseFolded<WordPattern>(r.mode == Mode::Crosswords ? what : "--pattern",
+                                               *expression, r.folding, WordPattern::parse);
+        if (auto* refused = std::get_if<std::string>(&parsed))
+            return std::move(*refused);
+        pattern = std::get<WordPattern>(std::move(parsed));
     }
     if (r.mode != Mode::Crosswords) {
-        auto parsed = r.mode == Mode::Anagrams ? lexorin32::LetterRule::parseAnagrams(r.query)
-                                               : lexorin32::LetterRule::parseInwords(r.query);
-        if (const auto* e = std::get_if<QueryError>(&parsed))
-            return refusal(what, r.query, *e);
-        letters = std::get<lexorin32::LetterRule>(parsed);
+        auto parsed = parseFolded<LetterRule>(what, r.query, r.folding,
+                                              r.mode == Mode::Anagrams ? LetterRule::parseAnagrams
+                                                                       : LetterRule::parseInwords);
+        if (auto* refused = std::get_if<std::string>(&parsed))
+            return std::move(*refused);
+        letters = std::get<LetterRule>(std::move(parsed));
     }
     return lexorin32::QueryMatcher(pattern, letters, r.minLength, r.maxLength);
+}
+
+// The entries the options let through.
+bool wanted(const SearchRequest& r, lexorin32::EntryInfo info)
+{
+    return info.score >= r.minScore && !(r.noNames && info.isName()) &&
+           !(r.noMultiword && info.isMultiword());
+}
+
+// Writes one entry, with ";SCORE" when asked for; false once the output ended.
+bool writeEntry(LineOutput& out, const SearchRequest& r, std::string_view word,
+                lexorin32::EntryInfo info)
+{
+    if (!r.showScore)
+        return out.writeLine({&word, 1});
+    std::string line(word);
+    line += ';';
+    line += std::to_string(info.score);
+    const std::string_view text = line;
+    return out.writeLine({&text, 1});
 }
 
 } // namespace
@@ -52,15 +97,50 @@ int searchWords(const SearchRequest& request)
     if (const auto* refused = std::get_if<std::string>(&matcher))
         return fail(*refused);
     const auto& query = std::get<lexorin32::QueryMatcher>(matcher);
-    auto dictionaries = Dictionaries::load(request, {query.minLength(), query.maxLength()});
-    if (const auto* refused = std::get_if<std::string>(&dictionaries))
+    auto loaded = Dictionaries::load(request, {query.minLength(), query.maxLength()});
+    if (const auto* refused = std::get_if<std::string>(&loaded))
         return fail(*refused);
+    const auto& dictionaries = std::get<Dictionaries>(loaded);
+    const std::size_t limit = request.limit.value_or(std::numeric_limits<std::size_t>::max());
 
     LineOutput out;
-    std::get<Dictionaries>(dictionaries)
-        .forEachMatch(query, [&](std::string_view word, lexorin32::EntryInfo) {
-            return out.writeLine({&word, 1});
+    if (request.effectiveOrder() == SearchRequest::Order::Alphabetical) {
+        std::size_t left = limit;
+        dictionaries.forEachMatch(query, [&](std::string_view word, lexorin32::EntryInfo info) {
+            if (!wanted(request, info))
+                return true;
+            return writeEntry(out, request, word, info) && --left > 0;
         });
+        return out.finish();
+    }
+
+    // By score: every match is needed before the first can be written. The
+    // words stay in the mapped dictionaries; only views of them are kept.
+    struct Found
+    {
+        std::string_view word;
+        lexorin32::EntryInfo info;
+    };
+    std::vector<Found> found;
+    dictionaries.forEachMatch(query, [&](std::string_view word, lexorin32::EntryInfo info) {
+        if (wanted(request, info))
+            found.push_back({word, info});
+        return true;
+    });
+    // Found alphabetically, so a stable order by score keeps ties ascending.
+    const auto higher = [](const Found& a, const Found& b) { return a.info.score > b.info.score; };
+    if (limit < found.size()) {
+        std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(limit),
+                          found.end(), [&](const Found& a, const Found& b) {
+                              return higher(a, b) || (!higher(b, a) && a.word < b.word);
+                          });
+        found.resize(limit);
+    } else {
+        std::stable_sort(found.begin(), found.end(), higher);
+    }
+    for (const Found& f : found)
+        if (!writeEntry(out, request, f.word, f.info))
+            break;
     return out.finish();
 }
 

@@ -417,3 +417,74 @@ TEST_F(LexorinDictTool, SearchNamesAUserDictionaryItCannotUse)
     // A missing one is no problem: there is simply no user dictionary yet.
     EXPECT_EQ(runTool("search anagrams TNA --main Main.Dic --user missing.dic").err, "");
 }
+
+TEST_F(LexorinDictTool, ScoredListsSetScoresAndTheLastListWins)
+{
+    // Only WORD;SCORE lines set a score; a later plain line keeps it.
+    writeFile("a.txt", "caf\xC3\xA9;80\nAMONG;90\nplain\nEvan\nbill\nBill\n"
+                       "rare;101\nodd;x\nfoo;\nmid;-1\n");
+    writeFile("b.txt", "among;70\nplain\n");
+    writeFile("phrases.txt", "at_home\nfollow suit\namong\n");
+    const ToolRun built = runTool("build --phrases phrases.txt a.txt b.txt Main.Dic");
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.out.find("a.txt: 4 lines skipped: malformed score\n"), std::string::npos)
+        << built.out;
+    EXPECT_NE(built.out.find("a.txt: 2 scores given\n"), std::string::npos) << built.out;
+    EXPECT_EQ(runTool("search crosswords '*' --show-score --main Main.Dic").out,
+              "AMONG;70\nATHOME;50\nBILL;50\nCAFE;80\nEVAN;50\nFOLLOWSUIT;50\nPLAIN;50\n");
+}
+
+TEST_F(LexorinDictTool, ScoresFilterAndOrderWordSearches)
+{
+    writeFile("a.txt", "caf\xC3\xA9;80\namong;70\nplain;20\nEvan\nbill\nBill\n");
+    writeFile("phrases.txt", "at_home\n");
+    ASSERT_EQ(runTool("build --phrases phrases.txt a.txt Main.Dic").status, 0);
+    // A user word scores 100, and a word in both dictionaries is printed once.
+    writeFile("User.dic", "PLAIN\nZED\n");
+    const QueryCase cases[] = {
+        {"'*' --show-score",
+         "AMONG;70\nATHOME;50\nBILL;50\nCAFE;80\nEVAN;50\nPLAIN;100\nZED;100\n"},
+        {"'*' --no-names", "AMONG\nATHOME\nBILL\nCAFE\nPLAIN\nZED\n"},
+        {"'*' --no-multiword", "AMONG\nBILL\nCAFE\nEVAN\nPLAIN\nZED\n"},
+        {"'*' --min-score 70", "AMONG\nCAFE\nPLAIN\nZED\n"},
+        {"'*' --min-score 0 --sort alpha --limit 2", "AMONG\nATHOME\n"},
+        // Higher first, ties alphabetical; the limit cuts the order chosen.
+        {"'*' --sort score", "PLAIN\nZED\nCAFE\nAMONG\nATHOME\nBILL\nEVAN\n"},
+        {"'*' --sort score --limit 3 --no-names --show-score", "PLAIN;100\nZED;100\nCAFE;80\n"},
+        {"'????' --sort score --no-names --no-multiword", "CAFE\nBILL\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("search crosswords " + c.arguments + Both);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+    expectRefused("search crosswords '*' --sort length" + std::string(Both), "length");
+    expectRefused("search crosswords '*' --min-score 101" + std::string(Both), "101");
+}
+
+TEST_F(LexorinDictTool, AccentedQueriesFoldAsTheEntriesDo)
+{
+    writeFile("words.txt", "caf\xC3\xA9\n\xC3\xA9p\xC3\xA9\x65\n\xC5\x93uvre\nstra\xC3\x9F\x65\n"
+                           "\xC3\x86gis\n\xC3\xA9lan\nelan\n");
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    writeFile("User.dic", "");
+    const QueryCase cases[] = {
+        {"crosswords 'CAF\xC3\x89'", "CAFE\n"},
+        {"crosswords '\xC3\xA9p\xC3\xA9\x65'", "EPEE\n"},
+        {"crosswords '[\xC3\x89\xC3\x88]?EE'", "EPEE\n"},
+        {"crosswords '\xC5\x92*'", "OEUVRE\n"},
+        {"crosswords 'STRA\xC3\x9F?'", "STRASSE\n"},
+        {"anagrams 'SIG\xC3\x86'", "AEGIS\n"},
+        {"inwords '\xC3\x89LANX'", "ELAN\n"},
+        {"anagrams '??????' --pattern '\xC5\x92UV*'", "OEUVRE\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("search " + c.arguments + Both);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+    // A set member must be one letter; other characters are named, not their bytes.
+    expectRefused("search crosswords '[\xC3\x86]GIS'" + std::string(Both), "\xC3\x86");
+    expectRefused("search crosswords 'A\xC3\x98'" + std::string(Both), "'\xC3\x98'");
+    expectRefused("search crosswords 'A1'" + std::string(Both), "'1'");
+}
