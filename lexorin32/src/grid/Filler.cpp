@@ -1,5 +1,8 @@
 #include "grid/Filler.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace lexorin32 {
 
 namespace {
@@ -158,24 +161,72 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
         result.emptied = domains.emptied();
         return result;
     }
-    Search search(domains, domains.slotCount(), deadline);
-    // Each run may meet half as many dead ends again as the one before, so
-    // that a run that can search the whole tree comes in the end.
-    double budget = 100;
-    for (std::uint64_t run = 0;; ++run, budget *= 1.5) {
-        const auto r = search.run(seed * 0x100000001B3u + run, seed != 0 || run > 0,
-                                  static_cast<std::uint64_t>(budget));
-        if (r == Search::Found) {
-            result.outcome = FillResult::Filled;
-            result.words = search.chosen();
-            return result;
+    // The common words first, so that a fill takes them where it can and the
+    // smaller domains are quicker to search. A slot that has no common word
+    // left drops to the next floor on its own; a round that finds no fill in
+    // its dead ends drops every slot. Only the last floor, which keeps every
+    // word, may prove that there is no fill.
+    constexpr std::uint8_t Floors[] = {65, 60, 50, 45, 40, 30, 0};
+    constexpr std::size_t Last = std::size(Floors) - 1;
+    constexpr std::uint64_t DeadEndsARound = 20000;
+    const std::size_t slots = domains.slotCount();
+    std::vector<std::size_t> level(slots, 0);
+    std::vector<std::uint8_t> least(slots);
+    Search search(domains, slots, deadline);
+    std::uint64_t run = 0;
+    for (;;) {
+        for (;;) {
+            for (std::size_t i = 0; i < slots; ++i)
+                least[i] = Floors[level[i]];
+            domains.push();
+            if (domains.keepScoring(least))
+                break;
+            domains.pop();
+            // The slot that ran out drops, or else the slots that cross it;
+            // when they are all down already, every slot.
+            const std::size_t emptied = *domains.emptied();
+            bool dropped = level[emptied] < Last;
+            if (dropped)
+                ++level[emptied];
+            else
+                domains.forEachCrossing(emptied, [&](std::size_t other) {
+                    if (level[other] < Last && !domains.isGiven(other)) {
+                        ++level[other];
+                        dropped = true;
+                    }
+                });
+            if (!dropped)
+                for (std::size_t& l : level)
+                    l = std::min(l + 1, Last);
         }
-        if (r == Search::Exhausted)
-            return result;
-        if (search.timedOut()) {
-            result.outcome = FillResult::TimedOut;
-            return result;
+        const bool last =
+            std::all_of(level.begin(), level.end(), [](std::size_t l) { return l == Last; });
+        std::uint64_t deadEnds = 0;
+        // Each run may meet half as many dead ends again as the one before, so
+        // that a run that can search the whole tree comes in the end.
+        for (double budget = 100; last || deadEnds < DeadEndsARound; ++run, budget *= 1.5) {
+            const auto r = search.run(seed * 0x100000001B3u + run, seed != 0 || run > 0,
+                                      static_cast<std::uint64_t>(budget));
+            deadEnds += static_cast<std::uint64_t>(budget);
+            if (r == Search::Found) {
+                result.outcome = FillResult::Filled;
+                result.words = search.chosen();
+                return result;
+            }
+            if (search.timedOut()) {
+                result.outcome = FillResult::TimedOut;
+                return result;
+            }
+            if (r == Search::Exhausted) {
+                if (last)
+                    return result;
+                ++run;
+                break;
+            }
         }
+        domains.pop();
+        for (std::size_t& l : level)
+            l = std::min(l + 1, Last);
     }
 }
 

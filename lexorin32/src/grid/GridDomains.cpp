@@ -296,6 +296,24 @@ bool GridDomains::choose(std::size_t slot, std::size_t k)
     return propagate(false);
 }
 
+bool GridDomains::keepScoring(const std::vector<std::uint8_t>& least)
+{
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        SlotState& s = m_slots[i];
+        if (s.given)
+            continue;
+        const std::size_t kept = m_words.countScoring(s.length, least[i]);
+        if (kept >= std::size_t{s.hi} * 64)
+            continue;
+        save(i);
+        std::uint64_t* bits = m_bits.data() + s.offset;
+        for (std::size_t b = std::max<std::size_t>(s.lo, kept / 64); b < s.hi; ++b)
+            bits[b] &= b == kept / 64 ? (std::uint64_t{1} << (kept % 64)) - 1 : 0;
+        recount(s);
+    }
+    return makeConsistent();
+}
+
 double GridDomains::room(std::size_t slot, std::size_t k)
 {
     const SlotState& s = m_slots[slot];

@@ -52,6 +52,15 @@ public:
     // there; minus infinity when some crossing would keep none.
     double room(std::size_t slot, std::size_t k);
 
+    // Calls each(other) for every slot that crosses this one.
+    template <typename Each> void forEachCrossing(std::size_t slot, Each each) const
+    {
+        const SlotState& s = m_slots[slot];
+        for (int p = 0; p < s.length; ++p)
+            if (const int other = m_crossings[s.firstCrossing + static_cast<std::size_t>(p)].slot;
+                other >= 0)
+                each(static_cast<std::size_t>(other));
+    }
     // The slot that ran out of words first in the last call that failed.
     std::optional<std::size_t> emptied() const { return m_emptied; }
 
@@ -63,6 +72,9 @@ public:
     // consistency again. False when a slot ran out of words.
     bool choose(std::size_t slot, std::size_t k);
     bool ruleOut(std::size_t slot, std::size_t k);
+    // Every slot keeps only its words that score at least least[slot], then
+    // consistency again (to the end, as makeConsistent).
+    bool keepScoring(const std::vector<std::uint8_t>& least);
 
 private:
     struct SlotState

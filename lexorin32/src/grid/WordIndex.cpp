@@ -44,6 +44,15 @@ WordIndex::WordIndex(std::span<const ScoredWord> words, const std::vector<bool>&
     }
 }
 
+std::size_t WordIndex::countScoring(int length, std::uint8_t least) const
+{
+    const auto& scores = group(length).scores;
+    return static_cast<std::size_t>(
+        std::partition_point(scores.begin(), scores.end(),
+                             [least](std::uint8_t score) { return score >= least; }) -
+        scores.begin());
+}
+
 std::optional<std::size_t> WordIndex::find(std::string_view text) const
 {
     if (text.size() < 2 || text.size() > MaxWordLength)

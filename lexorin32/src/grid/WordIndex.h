@@ -36,6 +36,9 @@ public:
                 static_cast<std::size_t>(length)};
     }
     std::uint8_t score(int length, std::size_t k) const { return group(length).scores[k]; }
+    // How many words of this length score at least `least`: being best first,
+    // they are the first ones.
+    std::size_t countScoring(int length, std::uint8_t least) const;
     // The words of this length with `letter` (0-25) at `position`.
     const std::uint64_t* withLetter(int length, int position, int letter) const
     {
