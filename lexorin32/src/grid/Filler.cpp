@@ -113,6 +113,8 @@ private:
         if (m_randomised)
             for (std::uint64_t r = m_random.next(); skip < 4 && (r & 3) == 0; r >>= 2)
                 ++skip;
+        // Never past the last word: the slot may have fewer than skip.
+        skip = std::min<std::size_t>(skip, m_domains.count(slot) - 1);
         std::size_t chosen = 0, seen = 0;
         double best = 0;
         m_domains.forEachWord(slot, [&](std::size_t k) {
