@@ -16,6 +16,8 @@ std::string_view usageText()
        lexorin-dict search phrases LETTERS [OPTION...]
        lexorin-dict build [--phrases LIST]... WORDLIST... OUTPUT
        lexorin-dict define WORD... [--wordnet DIR]
+       lexorin-dict grid FILE [OPTION...]
+       lexorin-dict fill FILE [OPTION...]
        lexorin-dict --help | --version
 
 Searches the main and the user dictionary; prints the words found, one a line,
@@ -54,9 +56,27 @@ build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded)
 and lists of multi-word entries into one main dictionary.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
 default /usr/share/wordnet): each part of speech and every sense.
-Exit status: 0 success (also when nothing is found), 1 output error,
-2 bad arguments, a malformed query or an unreadable file.
-define: 0 when a word was found, 1 when none was, 2 without WordNet.
+
+grid and fill read a grid (FILE, or - for standard input): rows of equal
+length, # a block, . or ? an empty square, a letter a given one; or an ipuz
+file. For example, with 1A C?? and 1D C?? crossing at the C:
+    C..
+    .#.
+    ...
+grid prints each slot, across then down: NAME PATTERN COUNT CANDIDATES, tab
+separated, the candidates those consistent with every crossing, best score
+first (--limit N of them, default 20, 0 for all). fill prints the grid with
+every square filled, no entry twice, in the input's format.
+  --min-score N, --no-names, --no-multiword, --main, --user  as for search
+  --seed N          fill: the seed of its restarts (default 0); the same seed
+                    gives the same fill
+  --timeout S       fill: give up after S seconds (default 60)
+  --output text|ipuz  fill: the format written (default: the input's)
+
+Exit status: 0 success (search: also when nothing is found); 1 nothing found
+(define: no word known; grid, fill: the grid has no fill); 2 bad arguments, a
+malformed query or grid, an unreadable file; 3 the output could not be
+written; 4 fill ran out of time. define: 2 also without WordNet.
 )";
 }
 
