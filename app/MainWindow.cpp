@@ -10,6 +10,7 @@
 #include "PicturePane.h"
 #include "PrintWordsAction.h"
 #include "ProgramIcon.h"
+#include "RareEntryDimming.h"
 #include "SearchCommand.h"
 #include "ShutDown.h"
 #include "StartUp.h"
@@ -162,9 +163,11 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     new WordsFoundList(controls, *services.dialogs, this);
     new ClipboardExport(controls, this);
     new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
+    new RareEntryDimming(controls.Words_Found_List, *services.engine);
+    new RareEntryDimming(controls.UD_Words_List, *services.engine);
     if (services.meanings) {
-        new EntryMeanings(controls.Words_Found_List, *services.meanings);
-        new EntryMeanings(controls.UD_Words_List, *services.meanings);
+        new EntryMeanings(controls.Words_Found_List, *services.meanings, *services.engine);
+        new EntryMeanings(controls.UD_Words_List, *services.meanings, *services.engine);
     }
 
     // Printing, where the program has a printer (tests without one leave it out)

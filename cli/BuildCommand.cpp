@@ -3,6 +3,7 @@
 // skipped. A list that is mostly not text, or an output that is one of the
 // lists, is refused.
 #include "Commands.h"
+#include "LineOutput.h"
 #include "Messages.h"
 #include "WordListMerge.h"
 
@@ -10,8 +11,11 @@
 #include "MainDicFormat.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <variant>
 #include <vector>
 
 namespace cli {
@@ -28,6 +32,38 @@ bool sameFile(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
+// A list given to build, and whether it holds phrases.
+struct List
+{
+    std::string fileName;
+    bool phrases = false;
+};
+
+// The lists and the output, in order; "--" ends the options, so that a file
+// may be named "--x". The reason when an option is unknown or lacks its value.
+std::variant<std::vector<List>, std::string> listsOf(Arguments arguments)
+{
+    std::vector<List> lists;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument.substr(0, 2) != "--") {
+            lists.push_back({std::string(argument), false});
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--phrases") {
+            if (i + 1 == arguments.size())
+                return std::string("--phrases needs a list of phrases");
+            lists.push_back({std::string(arguments[++i]), true});
+        } else if (argument.starts_with("--phrases=")) {
+            lists.push_back({std::string(argument.substr(10)), true});
+        } else {
+            return unknownOption(argument);
+        }
+    }
+    return lists;
+}
+
 int percent(std::size_t part, std::size_t whole)
 {
     return whole == 0 ? 0 : static_cast<int>((100 * part + whole / 2) / whole);
@@ -37,26 +73,10 @@ int percent(std::size_t part, std::size_t whole)
 
 int buildCommand(Arguments arguments)
 {
-    struct List
-    {
-        std::string fileName;
-        bool phrases = false;
-    };
-    std::vector<List> lists;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string argument = arguments[i];
-        if (argument == "--phrases") {
-            if (i + 1 == arguments.size())
-                return fail("--phrases needs a list of phrases");
-            lists.push_back({arguments[++i], true});
-        } else if (argument.rfind("--phrases=", 0) == 0) {
-            lists.push_back({argument.substr(10), true});
-        } else if (argument.size() > 2 && argument.rfind("--", 0) == 0) {
-            return fail("unknown option '" + argument + "' for build (see lexorin-dict --help)");
-        } else {
-            lists.push_back({argument, false});
-        }
-    }
+    auto parsed = listsOf(arguments);
+    if (const auto* refused = std::get_if<std::string>(&parsed))
+        return fail(*refused);
+    std::vector<List>& lists = std::get<std::vector<List>>(parsed);
     if (lists.size() < 2 || lists.back().phrases)
         return fail("build needs word lists and an output file: build WORDLIST... OUTPUT");
     const std::string output = lists.back().fileName;
@@ -64,24 +84,27 @@ int buildCommand(Arguments arguments)
 
     for (const auto& list : lists)
         if (sameFile(list.fileName, output))
-            return fail("the output " + output + " is the word list " + list.fileName + " itself");
+            return fail("the output " + shown(output) + " is the word list " +
+                        shown(list.fileName) + " itself");
     WordListMerge merge;
     for (const auto& list : lists) {
         if (!merge.add(list.fileName, list.phrases))
-            return fail("cannot read word list " + list.fileName);
+            return fail("cannot read word list " + shown(list.fileName));
         const WordListCounts& counts = merge.counts().back();
         if (counts.read.mostlyNotText())
-            return fail("word list " + list.fileName + " is mostly not text (" +
+            return fail("word list " + shown(list.fileName) + " is mostly not text (" +
                         std::to_string(percent(counts.read.binaryBytes, counts.read.bytes)) +
                         "% of it in lines with control characters)");
         if (counts.kept == 0 && counts.duplicates == 0)
-            return fail("no valid word in " + list.fileName);
+            return fail("no valid word in " + shown(list.fileName));
     }
 
     const MergedEntries entries = merge.finish();
     const auto bytes = lexorin32::encodeMainDic(entries.words, entries.infos, entries.scored);
-    if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size()))
-        return fail("cannot write " + output);
+    // The dictionary is written whole before the report, whatever becomes of it.
+    int error = 0;
+    if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size(), &error))
+        return fail("cannot write " + shown(output) + ": " + std::strerror(error));
 
     // Per list, every line in one count, so the counts add up to its lines.
     for (const auto& c : merge.counts()) {
@@ -103,7 +126,7 @@ int buildCommand(Arguments arguments)
                     percent(c.lines() - c.kept, c.lines()));
     }
     std::printf("%zu entries written to %s\n", entries.words.size(), output.c_str());
-    return 0;
+    return finishStandardOutput();
 }
 
 } // namespace cli

@@ -1,15 +1,18 @@
 // define WORD... [--wordnet DIR]: the meanings of words from WordNet, each word
 // with its parts of speech and numbered senses. Exit status: 0 when some word
-// was found; 1 when none was (a line on stderr for each word not found); 2 when
-// WordNet is not installed or the arguments are wrong.
+// was found; NothingFound when none was (a line on stderr for each word not
+// found); BadUsage when no file of WordNet is usable or the arguments are
+// wrong. A database file that is there but unusable is left out with a line on
+// stderr. Each word's block is written as soon as it is found, so that a reader
+// that goes away (`| head`) ends the lookups.
 #include "Commands.h"
+#include "LineOutput.h"
 #include "Messages.h"
 
 #include "DefinitionText.h"
 #include "LetterFolding.h"
 #include "WordNet.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,39 +47,48 @@ int defineCommand(Arguments arguments)
 {
     std::string directory = definitions::WordNet::DefaultDirectory;
     std::vector<std::string> words;
-    bool usable = true;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (std::string_view(arguments[i]) != "--wordnet")
-            words.emplace_back(arguments[i]);
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument.substr(0, 2) != "--")
+            words.emplace_back(argument);
+        else if (argument == "--")
+            optionsEnded = true;
+        else if (argument != "--wordnet")
+            return fail(unknownOption(argument));
         else if (i + 1 < arguments.size())
             directory = arguments[++i];
         else
-            usable = false;
+            return fail("--wordnet needs a folder: define WORD... [--wordnet DIR]");
     }
-    if (words.empty() || !usable)
+    if (words.empty())
         return fail("define needs words: define WORD... [--wordnet DIR]");
 
     definitions::WordNet wordNet(directory);
-    if (!wordNet.installed())
+    const bool installed = wordNet.installed();
+    for (const auto& file : wordNet.leftOut())
+        say("WordNet file " + shown(file.path) + " left out: " + file.reason);
+    if (!installed)
         return fail("the definitions are not installed: WordNet's files (Debian package "
                     "wordnet-base) are missing from " +
-                    directory);
+                    shown(directory));
 
+    LineOutput out;
     bool anyFound = false;
     for (const std::string& word : words) {
         const auto meanings = wordNet.meanings(lookupForm(word));
         if (meanings.empty()) {
             // Reported, but the other words go on.
-            fail("no definition of '" + word + "'");
+            say("no definition of '" + shown(word) + "'");
             continue;
         }
-        const std::string text = (anyFound ? "\n" : "") + definitions::fullText(word, meanings);
-        std::fwrite(text.data(), 1, text.size(), stdout);
+        if (!out.write((anyFound ? "\n" : "") + definitions::fullText(word, meanings)) ||
+            !out.flush())
+            return out.finish(); // the reader went away (0), or the output failed
         anyFound = true;
     }
-    if (std::fflush(stdout) != 0)
-        return 1;
-    return anyFound ? 0 : 1;
+    const int status = out.finish();
+    return status != 0 ? status : anyFound ? 0 : NothingFound;
 }
 
 } // namespace cli

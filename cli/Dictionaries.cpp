@@ -1,11 +1,11 @@
 #include "Dictionaries.h"
 
 #include "DefaultFiles.h"
+#include "Messages.h"
 
 #include "MainDicFormat.h"
 #include "UserDicFile.h"
 
-#include <cstdio>
 #include <string>
 
 namespace cli {
@@ -43,7 +43,7 @@ std::variant<Dictionaries, std::string> Dictionaries::load(const SearchRequest& 
     if (!image) {
         static const std::string tooLarge = "it is larger than any main dictionary";
         const char* why = unreadableBecause(status, tooLarge);
-        return "cannot load main dictionary " + mainFile + ": " +
+        return "cannot load main dictionary " + shown(mainFile) + ": " +
                (why ? why : "it is damaged, or not a main dictionary of this version");
     }
     d.m_main = std::make_unique<lexorin32::CompiledDictionary>(std::move(*image));
@@ -59,8 +59,7 @@ std::variant<Dictionaries, std::string> Dictionaries::load(const SearchRequest& 
                               ? nullptr
                               : unreadableBecause(content.file, tooLarge);
         if (why)
-            std::fprintf(stderr, "lexorin-dict: user dictionary %s left out: %s\n",
-                         userFile->c_str(), why);
+            say("user dictionary " + shown(*userFile) + " left out: " + why);
     }
     return d;
 }

@@ -1,5 +1,7 @@
 #include "LineOutput.h"
 
+#include "Messages.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,8 +24,18 @@ bool LineOutput::writeLine(std::span<const std::string_view> words)
     return m_buffer.size() < BlockSize || flush();
 }
 
+bool LineOutput::write(std::string_view text)
+{
+    if (m_closed || m_error)
+        return false;
+    m_buffer.append(text);
+    return m_buffer.size() < BlockSize || flush();
+}
+
 bool LineOutput::flush()
 {
+    if (m_closed || m_error)
+        return false;
     std::size_t done = 0;
     while (done < m_buffer.size()) {
         const ssize_t n = ::write(STDOUT_FILENO, m_buffer.data() + done, m_buffer.size() - done);
@@ -44,15 +56,31 @@ bool LineOutput::flush()
     return true;
 }
 
+namespace {
+
+int statusAfter(int error)
+{
+    if (error == 0 || error == EPIPE)
+        return 0;
+    say(std::string("cannot write the output: ") + std::strerror(error));
+    return OutputFailed;
+}
+
+} // namespace
+
 int LineOutput::finish()
 {
-    if (!m_closed && !m_error)
-        flush();
-    if (m_error) {
-        std::fprintf(stderr, "lexorin-dict: cannot write the output: %s\n", std::strerror(m_error));
-        return 1;
-    }
-    return 0;
+    flush();
+    return statusAfter(m_error);
+}
+
+int finishStandardOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    // A write that failed before this flush may have left errno unset.
+    return statusAfter(errno != 0 ? errno : EIO);
 }
 
 } // namespace cli

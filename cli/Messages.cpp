@@ -4,10 +4,80 @@
 
 namespace cli {
 
-int fail(const std::string& message)
+void say(const std::string& message)
 {
     std::fprintf(stderr, "lexorin-dict: %s\n", message.c_str());
+}
+
+int fail(const std::string& message)
+{
+    say(message);
     return BadUsage;
+}
+
+std::string unknownOption(std::string_view name)
+{
+    return "unknown option '" + shown(name) + "' (see lexorin-dict --help)";
+}
+
+namespace {
+
+// The length of the printable UTF-8 character `text` starts with; 0 when it
+// starts with a control, a byte of no valid sequence, or a character that
+// changes how a terminal shows the rest of the line.
+std::size_t printableLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                               : lead >= 0xe0 && lead <= 0xef ? 3
+                               : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    char32_t c = lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+        c = c << 6 | (byte(i) & 0x3f);
+    }
+    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    const bool control = c < 0xa0;                                   // C1 controls
+    const bool surrogate = c >= 0xd800 && c <= 0xdfff;               // no character
+    const bool layout = (c >= 0x2028 && c <= 0x202e) ||              // line breaks, embeddings
+                        (c >= 0x2066 && c <= 0x2069) || c == 0xfeff; // isolates, BOM
+    if (overlong || control || surrogate || layout || c > 0x10ffff)
+        return 0;
+    return length;
+}
+
+} // namespace
+
+std::string shown(std::string_view value)
+{
+    constexpr std::size_t MostCharacters = 200;
+    std::string text;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < value.size(); ++characters) {
+        if (characters == MostCharacters) {
+            text += "\u2026";
+            break;
+        }
+        const std::size_t length = printableLength(value.substr(at));
+        if (length > 0) {
+            text.append(value.substr(at, length));
+            at += length;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X",
+                          static_cast<unsigned char>(value[at]));
+            text += escaped;
+            ++at;
+        }
+    }
+    return text;
 }
 
 std::string_view usageText()
@@ -55,7 +125,9 @@ Options:
 build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded)
 and lists of multi-word entries into one main dictionary.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
-default /usr/share/wordnet): each part of speech and every sense.
+default /usr/share/wordnet): each part of speech and every sense; a multi-word
+entry may be written as the dictionary holds it (ATHOME for "at home").
+An argument -- ends the options: what follows is a query, a file or a word.
 
 grid and fill read a grid (FILE, or - for standard input): rows of equal
 length, # a block, . or ? an empty square, a letter a given one; or an ipuz
@@ -74,9 +146,10 @@ every square filled, no entry twice, in the input's format.
   --output text|ipuz  fill: the format written (default: the input's)
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
-(define: no word known; grid, fill: the grid has no fill); 2 bad arguments, a
-malformed query or grid, an unreadable file; 3 the output could not be
-written; 4 fill ran out of time. define: 2 also without WordNet.
+where a command reports that (define: no word known; grid, fill: the grid
+has no fill); 2 bad arguments, a malformed query or input, an unreadable file; 3 the output could not be
+written; 4 a command gave up when its time ran out. A reader that goes away
+(| head) ends the output quietly, with 0.
 )";
 }
 

@@ -18,8 +18,16 @@ inline constexpr int OutputFailed = 3;
 // fill gave up when its time ran out.
 inline constexpr int TimedOut = 4;
 
-// Prints "lexorin-dict: MESSAGE" as one line on stderr; returns BadUsage.
+// Prints "lexorin-dict: MESSAGE" as one line on stderr.
+void say(const std::string& message);
+// The same; returns BadUsage.
 int fail(const std::string& message);
+// "unknown option 'NAME' (see lexorin-dict --help)"
+std::string unknownOption(std::string_view name);
+// A value as a message echoes it (a word, a file name, a query): cut after 200
+// characters, marked with "…", and each byte that is no printable character
+// of valid UTF-8 written as \xNN, so that the message stays one readable line.
+std::string shown(std::string_view value);
 // The usage text that --help prints.
 std::string_view usageText();
 

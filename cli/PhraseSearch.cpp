@@ -25,7 +25,7 @@ int searchPhrases(const SearchRequest& request)
         ++query.letters[static_cast<std::size_t>(lexorin32::letterIndex(c))];
     const std::size_t letters = folded.size();
     if (letters == 0)
-        return fail("the phrase '" + request.query + "' holds no letter");
+        return fail("the phrase '" + shown(request.query) + "' holds no letter");
     query.maxWords = request.maxWords;
     query.minLength = request.minLength;
     query.maxLength = request.maxLength;
@@ -55,7 +55,7 @@ int searchPhrases(const SearchRequest& request)
             return out.writeLine(answer) && --left > 0;
         });
     if (outcome == lexorin32::PhraseSearch::TooManyLetters)
-        return fail("the phrase '" + request.query + "' has too many letters");
+        return fail("the phrase '" + shown(request.query) + "' has too many letters");
     return out.finish();
 }
 

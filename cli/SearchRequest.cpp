@@ -1,7 +1,9 @@
 #include "SearchRequest.h"
 
 #include "EntryInfo.h"
+#include "Messages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -72,7 +74,7 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
         const auto n = number(value, 1, most);
         if (!n)
             return std::string(name) + " takes a number from 1 to " + std::to_string(most) +
-                   ", not '" + value + "'";
+                   ", not '" + shown(value) + "'";
         into = *n;
         return std::nullopt;
     };
@@ -89,7 +91,7 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
     else if (name == "--limit") {
         r.limit = number(value, 1, std::numeric_limits<std::size_t>::max());
         if (!r.limit)
-            return "--limit takes a number from 1 up, not '" + value + "'";
+            return "--limit takes a number from 1 up, not '" + shown(value) + "'";
     } else if (name == "--pattern") {
         r.pattern = value;
     } else if (name == "--sort") {
@@ -98,11 +100,11 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
         else if (value == "score")
             r.order = SearchRequest::Order::Score;
         else
-            return "--sort takes alpha or score, not '" + value + "'";
+            return "--sort takes alpha or score, not '" + shown(value) + "'";
     } else if (name == "--min-score") {
         const auto n = number(value, 0, lexorin32::MaxScore);
         if (!n)
-            return "--min-score takes a number from 0 to 100, not '" + value + "'";
+            return "--min-score takes a number from 0 to 100, not '" + shown(value) + "'";
         r.minScore = static_cast<std::uint8_t>(*n);
     } else if (name == "--show-score") {
         r.showScore = true;
@@ -113,12 +115,30 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
     } else if (name == "--contain") {
         const auto folded = lexorin32::foldLetters(value, r.folding);
         if (!folded)
-            return "--contain takes a word of letters, not '" + value + "'";
+            return "--contain takes a word of letters, not '" + shown(value) + "'";
         if (folded->empty() || folded->size() > 32)
-            return "--contain takes a word of 1 to 32 letters, not '" + value + "'";
+            return "--contain takes a word of 1 to 32 letters, not '" + shown(value) + "'";
         r.contain = *folded;
     }
     return std::nullopt;
+}
+
+// Why the length bounds, given or the mode's defaults, leave no length.
+std::optional<std::string>
+noLengthLeft(const SearchRequest& r,
+             const std::vector<std::pair<const Option*, std::string>>& given)
+{
+    if (r.minLength <= r.maxLength)
+        return std::nullopt;
+    const bool minGiven = std::any_of(given.begin(), given.end(), [](const auto& option) {
+        return option.first->name == "--min-length";
+    });
+    const std::string most = "--max-length " + std::to_string(r.maxLength);
+    if (minGiven)
+        return "no word fits: --min-length " + std::to_string(r.minLength) + " is more than " +
+               most;
+    return "no word fits: " + most + " is less than " + std::to_string(r.minLength) +
+           ", the default --min-length of " + r.modeName;
 }
 
 } // namespace
@@ -129,10 +149,15 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
     std::vector<std::string> positional;
     // Options first, wherever they stand; the mode decides later which it takes.
     std::vector<std::pair<const Option*, std::string>> given;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument.size() < 2 || argument.substr(0, 2) != "--") {
+        if (optionsEnded || argument.size() < 2 || argument.substr(0, 2) != "--") {
             positional.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
             continue;
         }
         const std::size_t equals = argument.find('=');
@@ -142,7 +167,7 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
             if (o.name == name)
                 option = &o;
         if (!option)
-            return "unknown option '" + std::string(name) + "' (see lexorin-dict --help)";
+            return unknownOption(name);
         if (!option->takesValue) {
             if (equals != std::string_view::npos)
                 return std::string(name) + " takes no value";
@@ -163,7 +188,7 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
         if (m.name == r.modeName)
             mode = &m;
     if (!mode)
-        return "unknown search mode '" + r.modeName +
+        return "unknown search mode '" + shown(r.modeName) +
                "' (crosswords, anagrams, inwords or phrases)";
     r.mode = mode->mode;
     if (r.mode == Mode::Phrases)
@@ -175,7 +200,7 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
         for (std::size_t i = 1; i < positional.size(); ++i)
             r.query += (i > 1 ? " " : "") + positional[i];
     } else if (positional.size() > 2) {
-        return "unexpected argument '" + positional[2] + "' after the query";
+        return "unexpected argument '" + shown(positional[2]) + "' after the query";
     } else {
         r.query = positional[1];
     }
@@ -187,6 +212,8 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
         if (auto refused = apply(r, option->name, value))
             return *refused;
     }
+    if (auto refused = noLengthLeft(r, given))
+        return *refused;
     return r;
 }
 

@@ -21,8 +21,8 @@ using lexorin32::QueryError;
 
 std::string refusal(const std::string& what, const std::string& text, const QueryError& e)
 {
-    return "invalid " + what + " '" + text + "' at position " + std::to_string(e.position) + ": " +
-           e.reason;
+    return "invalid " + what + " '" + shown(text) + "' at position " + std::to_string(e.position) +
+           ": " + e.reason;
 }
 
 // Parses `text` as typed, accents folded first; the refusal names what was typed.

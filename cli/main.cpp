@@ -3,6 +3,7 @@
 // command lives in a file of its own (Commands.h); this file only picks one by
 // its name.
 #include "Commands.h"
+#include "LineOutput.h"
 #include "Messages.h"
 
 #include <csignal>
@@ -34,13 +35,15 @@ int main(int argc, char* argv[])
     const cli::Arguments all(argv, static_cast<std::size_t>(argc));
     for (std::size_t i = 1; i < all.size(); ++i) {
         const std::string_view argument = all[i];
+        if (argument == "--")
+            break; // what follows is no option
         if (argument == "--help") {
             std::fputs(cli::usageText().data(), stdout);
-            return std::fflush(stdout) == 0 ? 0 : 1;
+            return cli::finishStandardOutput();
         }
         if (argument == "--version") {
             std::puts("lexorin-dict " LEXORIN_VERSION);
-            return std::fflush(stdout) == 0 ? 0 : 1;
+            return cli::finishStandardOutput();
         }
     }
     if (all.size() < 2)
@@ -49,6 +52,6 @@ int main(int argc, char* argv[])
     for (const Command& command : commands)
         if (all[1] == command.name)
             return command.run(all.subspan(2));
-    return cli::fail("unknown command '" + std::string(all[1]) +
+    return cli::fail("unknown command '" + cli::shown(all[1]) +
                      "': build, search, define, grid or fill (see lexorin-dict --help)");
 }

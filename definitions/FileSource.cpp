@@ -1,32 +1,61 @@
 #include "FileSource.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace definitions {
 
-std::unique_ptr<FileSource> FileSource::open(const std::string& path)
+std::unique_ptr<FileSource> FileSource::open(const std::string& path, Refusal* refusal)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    const auto refuse = [refusal](Refusal why) {
+        if (refusal)
+            *refusal = why;
         return nullptr;
-    // Our own block does the buffering.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0)
-        size = std::ftell(file);
-    if (size < 0) {
-        std::fclose(file);
-        return nullptr;
+    };
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(errno == ENOENT || errno == ENOTDIR ? Refusal::Missing : Refusal::Unreadable);
+    struct stat st
+    {};
+    Refusal why = Refusal::None;
+    if (::fstat(fd, &st) != 0 || st.st_size < 0)
+        why = Refusal::Unreadable;
+    else if (!S_ISREG(st.st_mode))
+        why = Refusal::NotRegular;
+    if (why != Refusal::None) {
+        ::close(fd);
+        return refuse(why);
     }
-    return std::unique_ptr<FileSource>(new FileSource(file, static_cast<std::uint64_t>(size)));
+    if (refusal)
+        *refusal = Refusal::None;
+    return std::unique_ptr<FileSource>(new FileSource(fd, static_cast<std::uint64_t>(st.st_size)));
 }
 
-FileSource::FileSource(std::FILE* file_, std::uint64_t size) : file(file_), fileSize(size) {}
+const char* describe(FileSource::Refusal refusal)
+{
+    switch (refusal) {
+    case FileSource::Refusal::Missing:
+        return "there is no such file";
+    case FileSource::Refusal::Unreadable:
+        return "it cannot be read";
+    case FileSource::Refusal::NotRegular:
+        return "it is not a regular file";
+    case FileSource::Refusal::None:
+        break;
+    }
+    return "";
+}
+
+FileSource::FileSource(int fd_, std::uint64_t size) : fd(fd_), fileSize(size) {}
 
 FileSource::~FileSource()
 {
-    std::fclose(file);
+    ::close(fd);
 }
 
 bool FileSource::loadBlock(std::uint64_t offset)
@@ -34,11 +63,18 @@ bool FileSource::loadBlock(std::uint64_t offset)
     const std::uint64_t start = offset - offset % BlockSize;
     if (blockLength > 0 && start == blockStart)
         return true;
-    blockLength = 0;
-    if (std::fseek(file, static_cast<long>(start), SEEK_SET) != 0)
-        return false;
     blockStart = start;
-    blockLength = std::fread(block.data(), 1, block.size(), file);
+    blockLength = 0;
+    // Reads of a regular file do not block, O_NONBLOCK or not.
+    while (blockLength < block.size()) {
+        const ssize_t n = ::pread(fd, block.data() + blockLength, block.size() - blockLength,
+                                  static_cast<off_t>(start + blockLength));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        blockLength += static_cast<std::size_t>(n);
+    }
     return blockLength > 0;
 }
 

@@ -45,8 +45,14 @@ std::string shownLemma(std::string lemma)
 } // namespace
 
 WordNet::WordNet(std::string directory)
-    : WordNet([directory = std::move(directory)](const std::string& name) {
-          return std::unique_ptr<ByteSource>(FileSource::open(directory + "/" + name));
+    : WordNet([this, directory = std::move(directory)](const std::string& name) {
+          const std::string path = directory + "/" + name;
+          auto refusal = FileSource::Refusal::None;
+          auto file = FileSource::open(path, &refusal);
+          // A part of speech whose files are simply not there is no news.
+          if (!file && refusal != FileSource::Refusal::Missing)
+              m_leftOut.push_back({path, describe(refusal)});
+          return std::unique_ptr<ByteSource>(std::move(file));
       })
 {}
 
@@ -69,8 +75,13 @@ WordNet::Files& WordNet::files(PartOfSpeech pos)
 
 bool WordNet::installed()
 {
-    return std::any_of(AllPartsOfSpeech.begin(), AllPartsOfSpeech.end(),
-                       [this](PartOfSpeech pos) { return files(pos).index != nullptr; });
+    // Every part of speech, so that leftOut() is complete.
+    bool any = false;
+    for (PartOfSpeech pos : AllPartsOfSpeech) {
+        const Files& f = files(pos);
+        any = any || (f.index && f.data);
+    }
+    return any;
 }
 
 std::optional<IndexRecord> WordNet::indexRecord(PartOfSpeech pos, std::string_view lemma)
@@ -124,16 +135,55 @@ std::vector<Meaning> WordNet::meanings(std::string_view word)
                 candidates.push_back(std::move(base));
 
         for (const std::string& candidate : candidates) {
-            const auto record = indexRecord(pos, candidate);
-            ByteSource* data = files(pos).data.get();
-            if (!record || !data)
-                continue;
-            Meaning meaning{pos, shownLemma(candidate), {}};
-            for (std::uint64_t offset : record->synsetOffsets)
-                if (auto synset = parseDataLine(readLine(*data, offset), offset))
-                    meaning.senses.push_back(std::move(*synset));
-            if (!meaning.senses.empty())
-                found.push_back(std::move(meaning));
+            if (const auto record = indexRecord(pos, candidate)) {
+                Meaning meaning = meaningOf(pos, candidate, *record);
+                if (!meaning.senses.empty())
+                    found.push_back(std::move(meaning));
+            }
+        }
+    }
+    return found.empty() ? collocationMeanings(word) : found;
+}
+
+Meaning WordNet::meaningOf(PartOfSpeech pos, const std::string& lemma, const IndexRecord& record)
+{
+    Meaning meaning{pos, shownLemma(lemma), {}};
+    ByteSource* data = files(pos).data.get();
+    if (!data)
+        return meaning;
+    std::vector<std::uint64_t> shown;
+    for (std::uint64_t offset : record.synsetOffsets) {
+        // A broken index may list a synset twice: it is one sense.
+        if (std::find(shown.begin(), shown.end(), offset) != shown.end())
+            continue;
+        shown.push_back(offset);
+        if (auto synset = parseDataLine(readLine(*data, offset), offset))
+            meaning.senses.push_back(std::move(*synset));
+    }
+    return meaning;
+}
+
+std::vector<Meaning> WordNet::collocationMeanings(std::string_view word)
+{
+    std::vector<Meaning> found;
+    const std::string folded = FoldedCollocations::fold(word);
+    if (folded.empty())
+        return found;
+    if (!collocations) {
+        collocations = std::make_unique<FoldedCollocations>();
+        for (PartOfSpeech pos : AllPartsOfSpeech)
+            if (ByteSource* index = files(pos).index.get())
+                collocations->addIndex(*index);
+        collocations->finish();
+    }
+    const std::vector<std::string> lemmas = collocations->lemmas(folded);
+    for (PartOfSpeech pos : AllPartsOfSpeech) {
+        for (const std::string& lemma : lemmas) {
+            if (const auto record = indexRecord(pos, lemma)) {
+                Meaning meaning = meaningOf(pos, lemma, *record);
+                if (!meaning.senses.empty())
+                    found.push_back(std::move(meaning));
+            }
         }
     }
     return found;

@@ -19,6 +19,9 @@ public:
         FileLinesSkipped = 3, // loaded; lines that are no words were left out
         FileLoaded = 4,       // loaded, nothing left out
     };
+    // What Dict_Word_Kind answers, bit by bit (Dict_Kind_).
+    static constexpr std::int16_t NameKind = 1;
+    static constexpr std::int16_t MultiwordKind = 2;
 
     virtual ~DictEngine() = default;
 
@@ -31,6 +34,12 @@ public:
     virtual std::string Dict_Search_Anagrams(const std::string& letters) = 0;
     virtual std::string Dict_Search_Inwords(const std::string& letters) = 0;
     virtual std::int16_t Dict_Word_Exist(std::uint8_t dictionary, const std::string& word) = 0;
+    // How common the word is, 0 to 100; -1 when it is not in the dictionary.
+    virtual std::int16_t Dict_Word_Score(std::uint8_t dictionary, const std::string& word) = 0;
+    // NameKind and MultiwordKind bits; 0 for a plain word or one not there.
+    virtual std::int16_t Dict_Word_Kind(std::uint8_t dictionary, const std::string& word) = 0;
+    // Non-zero when the dictionary was built from a scored list.
+    virtual std::int16_t Dict_Is_Scored(std::uint8_t dictionary) = 0;
     virtual std::int16_t Dict_Add_Word(std::uint8_t dictionary, const std::string& word) = 0;
     virtual std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word) = 0;
     virtual void Dict_Empty(std::uint8_t dictionary) = 0;

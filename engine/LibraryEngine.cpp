@@ -53,6 +53,24 @@ std::int16_t LibraryEngine::Dict_Word_Exist(std::uint8_t dictionary, const std::
     return ::Dict_Word_Exist(dictionary, word);
 }
 
+std::int16_t LibraryEngine::Dict_Word_Score(std::uint8_t dictionary, const std::string& word)
+{
+    return ::Dict_Word_Score(dictionary, word);
+}
+
+static_assert(DictEngine::NameKind == Dict_Kind_Name &&
+              DictEngine::MultiwordKind == Dict_Kind_Multiword);
+
+std::int16_t LibraryEngine::Dict_Word_Kind(std::uint8_t dictionary, const std::string& word)
+{
+    return ::Dict_Word_Kind(dictionary, word);
+}
+
+std::int16_t LibraryEngine::Dict_Is_Scored(std::uint8_t dictionary)
+{
+    return ::Dict_Is_Scored(dictionary);
+}
+
 std::int16_t LibraryEngine::Dict_Add_Word(std::uint8_t dictionary, const std::string& word)
 {
     return ::Dict_Add_Word(dictionary, word);

@@ -15,6 +15,9 @@ public:
     std::string Dict_Search_Anagrams(const std::string& letters) override;
     std::string Dict_Search_Inwords(const std::string& letters) override;
     std::int16_t Dict_Word_Exist(std::uint8_t dictionary, const std::string& word) override;
+    std::int16_t Dict_Word_Score(std::uint8_t dictionary, const std::string& word) override;
+    std::int16_t Dict_Word_Kind(std::uint8_t dictionary, const std::string& word) override;
+    std::int16_t Dict_Is_Scored(std::uint8_t dictionary) override;
     std::int16_t Dict_Add_Word(std::uint8_t dictionary, const std::string& word) override;
     std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word) override;
     void Dict_Empty(std::uint8_t dictionary) override;

@@ -1,13 +1,14 @@
 #include "EntryMeanings.h"
 
+#include "EntryStanding.h"
 #include "WordMeanings.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QToolTip>
 
-EntryMeanings::EntryMeanings(QAbstractItemView* list_, WordMeanings& meanings_)
-    : QObject(list_), list(list_), meanings(meanings_)
+EntryMeanings::EntryMeanings(QAbstractItemView* list_, WordMeanings& meanings_, DictEngine& engine_)
+    : QObject(list_), list(list_), meanings(meanings_), engine(engine_)
 {
     list->viewport()->installEventFilter(this);
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -18,13 +19,17 @@ EntryMeanings::EntryMeanings(QAbstractItemView* list_, WordMeanings& meanings_)
     connect(list->model(), &QAbstractItemModel::dataChanged, this, &EntryMeanings::entriesChanged);
 }
 
-QString EntryMeanings::describe(const QModelIndex& entry)
+EntryMeanings::Description EntryMeanings::describe(const QModelIndex& entry)
 {
-    const QString text = meanings.summary(entry.data(Qt::DisplayRole).toString());
+    const QString word = entry.data(Qt::DisplayRole).toString();
+    const Description found{entryStanding(engine, word), meanings.summary(word)};
+    const QString text = found.standing.isEmpty() || found.meanings.isEmpty()
+                             ? found.standing + found.meanings
+                             : found.standing + QLatin1Char('\n') + found.meanings;
     if (entry.data(Qt::AccessibleDescriptionRole).toString() != text)
         list->model()->setData(entry, text.isEmpty() ? QVariant() : QVariant(text),
                                Qt::AccessibleDescriptionRole);
-    return text;
+    return found;
 }
 
 void EntryMeanings::entriesChanged(const QModelIndex& first, const QModelIndex& last,
@@ -46,20 +51,23 @@ bool EntryMeanings::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex entry = list->indexAt(help->pos());
-    const QString text = entry.isValid() ? describe(entry) : QString();
-    if (text.isEmpty()) {
+    const Description found = entry.isValid() ? describe(entry) : Description();
+    if (found.standing.isEmpty() && found.meanings.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), meaningsToolTip(text), list->viewport(),
-                           list->visualRect(entry));
+        QToolTip::showText(help->globalPos(), entryToolTip(found.standing, found.meanings),
+                           list->viewport(), list->visualRect(entry));
     }
     return true;
 }
 
-QString meaningsToolTip(const QString& text)
+namespace {
+
+// The lines of the meanings, the parts of speech in bold.
+QString meaningsLines(const QString& text)
 {
-    QString html = QStringLiteral("<qt>");
+    QString html;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].toHtmlEscaped();
@@ -68,5 +76,22 @@ QString meaningsToolTip(const QString& text)
         const bool heading = !line.isEmpty() && !line[0].isDigit() && line[0] != QLatin1Char('(');
         html += heading ? QStringLiteral("<b>") + line + QStringLiteral("</b>") : line;
     }
+    return html;
+}
+
+} // namespace
+
+QString meaningsToolTip(const QString& text)
+{
+    return QStringLiteral("<qt>") + meaningsLines(text) + QStringLiteral("</qt>");
+}
+
+QString entryToolTip(const QString& standing, const QString& meanings)
+{
+    if (standing.isEmpty())
+        return meaningsToolTip(meanings);
+    QString html = QStringLiteral("<qt>") + standing.toHtmlEscaped();
+    if (!meanings.isEmpty())
+        html += QStringLiteral("<br>") + meaningsLines(meanings);
     return html + QStringLiteral("</qt>");
 }

@@ -2,8 +2,8 @@
 # lexorin-dict as a user gets it: installed into a staging root (DESTDIR) under
 # two prefixes, run from an empty folder with a fresh HOME and a bare
 # environment. Checks the default dictionaries, --help and --version, the exit
-# codes, a closed pipe, and that both manual pages render without warnings and
-# describe every option --help lists.
+# codes, a closed pipe (search and define), and that both manual pages render
+# without warnings and describe every option --help lists.
 #
 # Usage: test_installed_tool.sh BUILD_DIR
 set -euo pipefail
@@ -58,6 +58,10 @@ for prefix in /usr /opt/lexorin; do
         echo $? >"$work/status"; } | head -n 1)
     [ "$first" = A ] && [ "$(cat "$work/status")" -eq 0 ] && [ ! -s "$work/err" ] ||
         fail "$prefix: a closed pipe gave status $(cat "$work/status"): $(cat "$work/err")"
+    first=$({ env -i PATH=/usr/bin:/bin HOME="$work/home" "$tool" define geese listened 2>"$work/err"
+        echo $? >"$work/status"; } | head -n 1)
+    [ "$first" = geese ] && [ "$(cat "$work/status")" -eq 0 ] && [ ! -s "$work/err" ] ||
+        fail "$prefix: define into a closed pipe gave status $(cat "$work/status"): $(cat "$work/err")"
 
     for page in lexorin-dict lexorin; do
         file="$root/share/man/man1/$page.1"

@@ -2,7 +2,10 @@
 #include "TempDirTest.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -45,6 +48,35 @@ protected:
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
             r.out.append(buffer, n);
         const int status = ::pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = readFile("stderr.txt");
+        return r;
+    }
+
+    // Runs a shell command with stdout a pipe whose reader has gone already, so
+    // that every write to it fails at once; its exit status and stderr.txt.
+    ToolRun runIntoClosedPipe(const std::string& command)
+    {
+        ToolRun r;
+        int ends[2];
+        if (::pipe(ends) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return r;
+        }
+        ::close(ends[0]);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(ends[1], STDOUT_FILENO);
+            ::close(ends[1]);
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ends[1]);
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child) {
+            ADD_FAILURE() << "cannot run " << command;
+            return r;
+        }
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.err = readFile("stderr.txt");
         return r;
@@ -183,7 +215,14 @@ TEST_F(LexorinDictTool, BadArgumentsAndUnreadableFilesAreReportedInOneLine)
         {"build junk.txt Out.Dic", "junk.txt"},
         {"build words.txt missing.txt Out.Dic", "missing.txt"},
         {"build words.txt junk.txt Out.Dic", "junk.txt"},
-        {"build words.txt no/such/dir/Out.Dic", "no/such/dir/Out.Dic"},
+        {"build words.txt no/such/dir/Out.Dic", "no/such/dir/Out.Dic: No such file or directory"},
+        {"build --sorted words.txt Out.Dic", "unknown option '--sorted'"},
+        {"define GEESE --colour", "unknown option '--colour'"},
+        // Length bounds that leave no length, given or the mode's default.
+        {"search inwords TAN --min-length 6 --max-length 3",
+         "--min-length 6 is more than --max-length 3"},
+        {"search phrases TAN --max-length 2",
+         "--max-length 2 is less than 3, the default --min-length of phrases"},
     };
     writeFile("junk.txt", "123\n\n");
     for (const auto& [arguments, mentioned] : refused)
@@ -311,7 +350,7 @@ TEST_F(LexorinDictTool, ClosedPipeEndsQuietlyAndAFullDiskDoesNot)
     EXPECT_EQ(readFile("status.txt"), "0\n");
 
     const ToolRun full = runTool(all + " >/dev/full");
-    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.status, 3);
     EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
 }
 #endif
@@ -348,6 +387,51 @@ TEST_F(LexorinDictTool, DefineGivesEachFoundWordAndReportsTheOthers)
     // Blocks are set apart by one empty line.
     EXPECT_NE(runTool("define ice cream").out.find("\n\ncream\n  noun cream\n    1. cream, pick: "),
               std::string::npos);
+}
+
+TEST_F(LexorinDictTool, DefineFindsAMultiWordEntryAsTheDictionaryHoldsIt)
+{
+    // A WordNet of two adverbs: the collocation "at home" and the word "home".
+    const std::string licence = "  1 This software and database is being provided to you\n";
+    const std::string first = "01 at_home 0 000 | on the home team's field";
+    const std::string second = "01 home 0 000 | at or to or toward home";
+    char offsets[2][16];
+    std::snprintf(offsets[0], sizeof offsets[0], "%08zu", licence.size());
+    const std::string firstLine = std::string(offsets[0]) + " 02 r " + first + "  \n";
+    std::snprintf(offsets[1], sizeof offsets[1], "%08zu", licence.size() + firstLine.size());
+    std::filesystem::create_directory("wn");
+    writeFile("wn/data.adv",
+              licence + firstLine + std::string(offsets[1]) + " 02 r " + second + "  \n");
+    writeFile("wn/index.adv", licence + "at_home r 1 0 1 0 " + offsets[0] + "  \nhome r 1 0 1 0 " +
+                                  offsets[1] + "  \n");
+
+    const std::string atHome = "  adverb at home\n    1. at home: on the home team's field\n";
+    struct Case
+    {
+        const char* arguments;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"define ATHOME --wordnet wn", 0, "ATHOME\n" + atHome},
+        {"define athome --wordnet wn", 0, "athome\n" + atHome},
+        {"define 'at home' --wordnet wn", 0, "at home\n" + atHome},
+        {"define HOME --wordnet wn", 0,
+         "HOME\n  adverb home\n    1. home: at or to or toward home\n"},
+        {"define ATHOMES --wordnet wn", 1, ""},
+        {"define AT --wordnet wn", 1, ""},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = runTool(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments << r.err;
+        EXPECT_EQ(r.out, c.out) << c.arguments;
+    }
+    // And in the installed WordNet, a noun as well as an adverb.
+    const ToolRun installed = runTool("define ATHOME");
+    EXPECT_EQ(installed.status, 0);
+    EXPECT_EQ(installed.out.rfind("ATHOME\n  noun at home\n    1. at home: a reception", 0), 0u)
+        << installed.out;
+    EXPECT_NE(installed.out.find("\n  adverb at home\n"), std::string::npos) << installed.out;
 }
 
 TEST_F(LexorinDictTool, DefineWithoutWordNetSaysSo)
@@ -419,6 +503,102 @@ TEST_F(LexorinDictTool, SearchNamesAUserDictionaryItCannotUse)
     EXPECT_EQ(runTool("search anagrams TNA --main Main.Dic --user missing.dic").err, "");
 }
 
+TEST_F(LexorinDictTool, OutputErrorsAreReportedAndAClosedPipeEndsQuietly)
+{
+    buildDictionaries();
+    const std::string noSpace =
+        std::string("lexorin-dict: cannot write the output: ") + std::strerror(ENOSPC) + "\n";
+    for (const std::string& arguments :
+         {std::string("search crosswords '*'") + Both, std::string("search phrases tantan") + Both,
+          std::string("define GEESE goose"), std::string("--help"), std::string("--version"),
+          std::string("build words.txt Out.Dic")}) {
+        std::filesystem::remove("Out.Dic");
+        const ToolRun full = runTool(arguments + " >/dev/full");
+        EXPECT_EQ(full.status, 3) << arguments;
+        EXPECT_EQ(full.err, noSpace) << arguments;
+        const ToolRun closed = runIntoClosedPipe(toolCommand(arguments) + " 2>stderr.txt");
+        EXPECT_EQ(closed.status, 0) << arguments;
+        EXPECT_EQ(closed.err, "") << arguments;
+    }
+    // The dictionary is written whole whatever becomes of the report.
+    for (const std::string output : {" >/dev/full", ""}) {
+        std::filesystem::remove("Out.Dic");
+        if (output.empty())
+            runIntoClosedPipe(toolCommand("build words.txt Out.Dic") + " 2>stderr.txt");
+        else
+            runTool("build words.txt Out.Dic" + output);
+        EXPECT_EQ(runTool("search crosswords '*' --user none --main Out.Dic").out,
+                  "ALOHA\nAMONG\nANT\nENLIST\nLISTEN\nMANGO\nSILENT\nTAN\n")
+            << output;
+    }
+    // define stops at the first word it cannot write: the unknown word after
+    // it is never looked up, so never reported.
+    EXPECT_EQ(runIntoClosedPipe(toolCommand("define GEESE XQZV") + " 2>stderr.txt").err, "");
+}
+
+TEST_F(LexorinDictTool, EchoedValuesAreCutAndTheirOddBytesShown)
+{
+    buildDictionaries();
+    const std::string longName(300, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {longName, "unknown command '" + std::string(200, 'x') + "\u2026': build"},
+        {"search crosswords 'A\x01"
+         "B'" +
+             std::string(Both),
+         "'A\\x01B' at position 2"},
+        // Invalid UTF-8, a letter in valid UTF-8, a C1 control.
+        {"search 'sp\xC3(\xC3\xA9\xC2\x85' x", "mode 'sp\\xC3(\xC3\xA9\\xC2\\x85'"},
+        {"build 'no\nsuch.txt' Out.Dic", "word list no\\x0Asuch.txt"},
+        {"define GEESE --wordnet 'dir\x1b[2J'", "missing from dir\\x1B[2J"},
+    };
+    for (const auto& [arguments, mentioned] : cases)
+        expectRefused(arguments, mentioned);
+}
+
+TEST_F(LexorinDictTool, DoubleDashEndsTheOptions)
+{
+    buildDictionaries();
+    writeFile("--list.txt", "zebra\n");
+    const ToolRun built = runTool("build -- --list.txt Out.Dic");
+    EXPECT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(runTool("search anagrams arbez --user none --main Out.Dic").out, "ZEBRA\n");
+    // The query itself, not the help.
+    expectRefused(std::string("search anagrams") + Both + " -- --help",
+                  "anagrams query '--help' at position 1");
+    const ToolRun define = runTool("define -- --wordnet");
+    EXPECT_EQ(define.status, 1);
+    EXPECT_EQ(define.err, "lexorin-dict: no definition of '--wordnet'\n");
+}
+
+TEST_F(LexorinDictTool, DefineLeavesOutWordNetFilesThatAreNoRegularFiles)
+{
+    // WordNet's own files, but for a FIFO in place of one; `timeout` makes a
+    // reader that blocks on it fail the test instead of hanging it.
+    std::filesystem::create_directory("wordnet");
+    for (const auto& file : std::filesystem::directory_iterator("/usr/share/wordnet"))
+        std::filesystem::create_symlink(file.path(), "wordnet" / file.path().filename());
+    std::filesystem::remove("wordnet/index.verb");
+    ASSERT_EQ(::mkfifo("wordnet/index.verb", 0644), 0);
+    const ToolRun r =
+        runTool("define GEESE --wordnet wordnet", "timeout 20 env " + std::string(FreshHome));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("GEESE\n  noun goose\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "lexorin-dict: WordNet file wordnet/index.verb left out: it is not a "
+                     "regular file\n");
+
+    // With no index usable, there is nothing to answer from.
+    for (const char* pos : {"noun", "adj", "adv"}) {
+        std::filesystem::remove(std::string("wordnet/index.") + pos);
+        ASSERT_EQ(::mkfifo((std::string("wordnet/index.") + pos).c_str(), 0644), 0);
+    }
+    const ToolRun none =
+        runTool("define GEESE --wordnet wordnet", "timeout 20 env " + std::string(FreshHome));
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(std::count(none.err.begin(), none.err.end(), '\n'), 5) << none.err;
+    EXPECT_NE(none.err.find("not installed"), std::string::npos) << none.err;
+}
+
 TEST_F(LexorinDictTool, ScoredListsSetScoresAndTheLastListWins)
 {
     // Only WORD;SCORE lines set a score; a later plain line keeps it.
@@ -452,7 +632,7 @@ TEST_F(LexorinDictTool, ScoresFilterAndOrderWordSearches)
         // Higher first, ties alphabetical; the limit cuts the order chosen.
         {"'*' --sort score", "PLAIN\nZED\nCAFE\nAMONG\nATHOME\nBILL\nEVAN\n"},
         {"'*' --sort score --limit 3 --no-names --show-score", "PLAIN;100\nZED;100\nCAFE;80\n"},
-        {"'?\?\?\?' --sort score --no-names --no-multiword", "CAFE\nBILL\n"},
+        {R"('????' --sort score --no-names --no-multiword)", "CAFE\nBILL\n"},
     };
     for (const auto& c : cases) {
         const ToolRun r = runTool("search crosswords " + c.arguments + Both);
@@ -477,7 +657,9 @@ TEST_F(LexorinDictTool, AccentedQueriesFoldAsTheEntriesDo)
         {"crosswords 'STRA\xC3\x9F?'", "STRASSE\n"},
         {"anagrams 'SIG\xC3\x86'", "AEGIS\n"},
         {"inwords '\xC3\x89LANX'", "ELAN\n"},
-        {"anagrams '?\?\?\?\?\?' --pattern '\xC5\x92UV*'", "OEUVRE\n"},
+        {"anagrams '??????"
+         "' --pattern '\xC5\x92UV*'",
+         "OEUVRE\n"},
     };
     for (const auto& c : cases) {
         const ToolRun r = runTool("search " + c.arguments + Both);

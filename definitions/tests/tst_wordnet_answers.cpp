@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"axes", {"noun ax 1", "noun axis 6", "verb axe 2"}},
         // On the exception list as its own first base: no rule applies (not gp,
         // not verb fee); a form on two lines has the bases of both.
-        Answer{"GPS", {"noun gps 1"}},
-        Answer{"FEED", {"noun feed 1", "verb feed 11"}},
+        Answer{"GPS", {"noun gps 1"}}, Answer{"FEED", {"noun feed 1", "verb feed 11"}},
         Answer{"OFFER", {"noun offer 3", "verb offer 13", "adjective off 5"}},
         // wn finds only one of the lines "aurar eyir" and "aurar eyrir", and no
         // eyir; both lines are read here.
@@ -80,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"ICE", {"noun ice 8", "verb ice 3"}},
         Answer{"CREAM", {"noun cream 3", "verb cream 5"}},
         Answer{"ice cream", {"noun ice cream 1"}},
+        // Collocations as the dictionary stores them, without blanks and
+        // punctuation; what wn gives for "at home", "follow suit", "Star of David".
+        Answer{"ATHOME", {"noun at home 1", "adverb at home 2"}},
+        Answer{"FOLLOWSUIT", {"verb follow suit 1"}},
+        Answer{"STAROFDAVID", {"noun star of david 1"}},
+        // A lemma of its own is found as such, not as the collocation.
+        Answer{"ICECREAM", {"noun icecream 1"}},
         // No entry at all, and words that cannot be lemmas.
         Answer{"AMONG", {}}, Answer{"XQZV", {}}, Answer{"", {}}, Answer{"ice\ncream", {}},
         Answer{"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", {}}));

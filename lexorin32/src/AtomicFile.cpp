@@ -87,6 +87,8 @@ bool writeAll(int fd, const char* p, std::size_t size)
         const ssize_t n = ::write(fd, p, size);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = EIO;
         if (n <= 0)
             return false;
         p += n;
@@ -97,13 +99,20 @@ bool writeAll(int fd, const char* p, std::size_t size)
 
 } // namespace
 
-bool writeFileAtomically(const std::string& name, const void* data, std::size_t size)
+bool writeFileAtomically(const std::string& name, const void* data, std::size_t size, int* error)
 {
-    if (name.empty() || name.back() == '/')
+    const auto failed = [error](int why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (name.empty())
+        return failed(ENOENT);
+    if (name.back() == '/')
+        return failed(EISDIR);
     const auto target = followLinks(name);
     if (!target)
-        return false;
+        return failed(ELOOP);
     const std::string& fileName = *target;
     // Keep the permissions of the file being replaced; a new file gets the usual
     // rw-r--r--.
@@ -112,7 +121,7 @@ bool writeFileAtomically(const std::string& name, const void* data, std::size_t 
     {};
     if (::stat(fileName.c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode))
-            return false;
+            return failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
         mode = old.st_mode & 07777;
     }
 
@@ -122,16 +131,23 @@ bool writeFileAtomically(const std::string& name, const void* data, std::size_t 
     std::string temporary = directory + "/" + prefix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return failed(errno);
 
-    bool ok = ::flock(fd, LOCK_EX) == 0 && ::fchmod(fd, mode) == 0 &&
-              writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
-    ok = ok && ::rename(temporary.c_str(), fileName.c_str()) == 0;
+    // The first step that fails says why; the clean-up after it may change errno.
+    int why = 0;
+    const auto step = [&why](bool done) {
+        if (!done && why == 0)
+            why = errno;
+        return done;
+    };
+    bool ok = step(::flock(fd, LOCK_EX) == 0) && step(::fchmod(fd, mode) == 0) &&
+              step(writeAll(fd, static_cast<const char*>(data), size)) && step(::fsync(fd) == 0);
+    ok = ok && step(::rename(temporary.c_str(), fileName.c_str()) == 0);
     if (!ok)
         ::unlink(temporary.c_str());
-    ok = (::close(fd) == 0) && ok;
+    ok = step(::close(fd) == 0) && ok;
     if (!ok)
-        return false;
+        return failed(why);
     // Make the rename itself durable.
     const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -15,7 +15,9 @@
 namespace lexorin32 {
 
 // False, with the old file untouched, on any failure; also when the name
-// leads (through links) to anything but a regular file or nothing.
-bool writeFileAtomically(const std::string& fileName, const void* data, std::size_t size);
+// leads (through links) to anything but a regular file or nothing. Then
+// `error`, when given, receives why, as an errno value.
+bool writeFileAtomically(const std::string& fileName, const void* data, std::size_t size,
+                         int* error = nullptr);
 
 } // namespace lexorin32

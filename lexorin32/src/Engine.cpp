@@ -161,6 +161,30 @@ std::int16_t Engine::wordExists(std::uint8_t dictionary, const std::string& word
     return dict && dict->contains(word) ? 1 : 0;
 }
 
+std::int16_t Engine::wordScore(std::uint8_t dictionary, const std::string& word) const
+{
+    if (dictionary == UserDictionary)
+        return d->user && d->user->contains(word) ? std::int16_t{UserWordScore} : -1;
+    if (dictionary != MainDictionary || !d->main)
+        return -1;
+    const auto entry = d->main->entry(word);
+    return entry ? std::int16_t{entry->score} : -1;
+}
+
+std::int16_t Engine::wordKind(std::uint8_t dictionary, const std::string& word) const
+{
+    static_assert(Dict_Kind_Name == NameFlag && Dict_Kind_Multiword == MultiwordFlag);
+    if (dictionary != MainDictionary || !d->main)
+        return 0;
+    const auto entry = d->main->entry(word);
+    return entry ? std::int16_t{entry->flags} : 0;
+}
+
+std::int16_t Engine::isScored(std::uint8_t dictionary) const
+{
+    return dictionary == MainDictionary && d->main && d->main->image().scored() ? 1 : 0;
+}
+
 std::int16_t Engine::addWord(std::uint8_t dictionary, const std::string& word)
 {
     if (dictionary != UserDictionary || !d->user || !d->user->add(word))

@@ -57,6 +57,21 @@ std::int16_t Dict_Word_Exist(std::uint8_t dictionary, const std::string& word)
     return engine().wordExists(dictionary, word);
 }
 
+std::int16_t Dict_Word_Score(std::uint8_t dictionary, const std::string& word)
+{
+    return engine().wordScore(dictionary, word);
+}
+
+std::int16_t Dict_Word_Kind(std::uint8_t dictionary, const std::string& word)
+{
+    return engine().wordKind(dictionary, word);
+}
+
+std::int16_t Dict_Is_Scored(std::uint8_t dictionary)
+{
+    return engine().isScored(dictionary);
+}
+
 std::int16_t Dict_Add_Word(std::uint8_t dictionary, const std::string& word)
 {
     return engine().addWord(dictionary, word);

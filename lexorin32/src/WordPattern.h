@@ -123,7 +123,9 @@ private:
     }
 
     std::array<std::uint32_t, MaxWordLength> m_allowed{}; // letters allowed at each position
-    std::array<std::uint8_t, MaxWordLength + 1> m_segmentEnd{};
+    // Where each segment ends. Runs of stars before, between and after the
+    // most letters are MaxWordLength + 1, which make MaxWordLength + 2 segments.
+    std::array<std::uint8_t, MaxWordLength + 2> m_segmentEnd{};
     std::array<std::uint8_t, MaxWordLength> m_constrained{}; // positions not allowing every letter
     std::size_t m_constrainedCount = 0;
     std::array<char, MaxWordLength> m_prefix{}; // the letters fixed before any choice

@@ -53,3 +53,54 @@ TEST_F(DictFunctions, WorkOnOneSharedEngine)
     Dict_Start(0);
     EXPECT_EQ(Dict_Get_Word(), "");
 }
+
+TEST_F(DictFunctions, TellHowCommonAWordIsAndWhatKind)
+{
+    writeFile("words.txt", "among;90\nadobo;5\nNASA;80\nabbot\n");
+    writeFile("phrases.txt", "at home;30\n");
+    writeFile("plain.txt", "among\nadobo\n");
+    const std::string tool = std::string("'") + LEXORIN_DICT_TOOL + "' build ";
+    ASSERT_EQ(std::system((tool + "words.txt --phrases phrases.txt Scored.Dic >/dev/null").c_str()),
+              0);
+    ASSERT_EQ(std::system((tool + "plain.txt Plain.Dic >/dev/null").c_str()), 0);
+    EXPECT_EQ(Dict_Is_Scored(0), 0); // nothing loaded
+    ASSERT_NE(Dict_Load(0, "Scored.Dic"), 0);
+    ASSERT_NE(Dict_Create(1), 0);
+    ASSERT_NE(Dict_Add_Word(1, "ADOBO"), 0);
+    ASSERT_NE(Dict_Add_Word(1, "ZEBRA"), 0);
+
+    struct Case
+    {
+        std::uint8_t dictionary;
+        const char* word;
+        std::int16_t score, kind;
+    };
+    const Case cases[] = {
+        {0, "AMONG", 90, 0},
+        {0, "ADOBO", 5, 0},
+        {0, "NASA", 80, Dict_Kind_Name},
+        {0, "ABBOT", 50, 0},
+        {0, "ATHOME", 30, Dict_Kind_Multiword},
+        {0, "ZEBRA", -1, 0},
+        {0, "among", -1, 0},
+        {1, "ADOBO", 100, 0},
+        {1, "ZEBRA", 100, 0},
+        {1, "AMONG", -1, 0},
+        {2, "AMONG", -1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Dict_Word_Score(c.dictionary, c.word), c.score) << c.word;
+        EXPECT_EQ(Dict_Word_Kind(c.dictionary, c.word), c.kind) << c.word;
+    }
+    EXPECT_NE(Dict_Is_Scored(0), 0);
+    EXPECT_EQ(Dict_Is_Scored(1), 0);
+
+    // Built from no scored list: its scores say nothing.
+    ASSERT_NE(Dict_Load(0, "Plain.Dic"), 0);
+    EXPECT_EQ(Dict_Is_Scored(0), 0);
+    EXPECT_EQ(Dict_Word_Score(0, "ADOBO"), 50);
+    Dict_Delete(0);
+    Dict_Delete(1);
+    EXPECT_EQ(Dict_Word_Score(0, "AMONG"), -1);
+    EXPECT_EQ(Dict_Word_Score(1, "ZEBRA"), -1);
+}

@@ -16,7 +16,7 @@ using lexorin32::WordPattern;
 
 struct PatternCase
 {
-    const char* expression;
+    std::string expression;
     std::vector<std::string> matching, failing;
 };
 
@@ -33,6 +33,16 @@ const PatternCase patternCases[] = {
     {"**X**", {"X", "AXA", "XX"}, {"A", "AB"}},
     {"*AB*AB*", {"ABAB", "XABYABZ"}, {"ABA", "ABB"}},
     {"*", {"A", std::string(32, 'Z')}, {}},
+    // The most runs of stars a legal expression has: one before, between and
+    // after each of 32 letters.
+    {[] {
+         std::string most = "*";
+         for (int i = 0; i < 32; ++i)
+             most += "A*";
+         return most;
+     }(),
+     {std::string(32, 'A')},
+     {std::string(31, 'A'), std::string(31, 'A') + "B"}},
 };
 
 void PrintTo(const PatternCase& c, std::ostream* os)

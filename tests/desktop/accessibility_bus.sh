@@ -19,3 +19,13 @@ accessible_tree_script=$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py
 accessible_tree() {
     /usr/bin/python3 "$accessible_tree_script" "$@"
 }
+
+# description_of PID WORD: the description of the first list item WORD, its
+# lines joined by '|' (the tree prints them as lines of their own).
+description_of() {
+    accessible_tree "$1" | awk -F'\t' -v word="$2" '
+        on && /^[0-9]+\t/ { exit }
+        on { text = text "|" $0; next }
+        $2 == "list item" && $3 == word { on = 1; text = $4 }
+        END { print text }'
+}

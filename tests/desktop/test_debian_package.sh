@@ -82,8 +82,13 @@ for p in "${packages[@]}"; do
     head -n 1 "$file" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
         fail "$p: copyright is not machine-readable"
     grep -qx 'Files: \*' "$file" || fail "$p: copyright lacks the program's own paragraph"
+    # The program's own licence, as LICENSE words it.
+    awk '/^License: Expat$/ { on = 1; next } on && !/^ / { on = 0 } on' "$file" |
+        sed -e 's/^ //' -e 's/^\.$//' >"$work/expat.txt"
+    diff -u <(sed '1,/^Copyright /d' "$here/../../LICENSE" | sed '/./,$!d') "$work/expat.txt" >/dev/null ||
+        fail "$p: copyright does not state LICENSE's Expat licence for the program"
 done
-awk '/^License: SCOWL$/ { on = 1; next } on && !/^ / { on = 0 } on' \
+awk '/^License: SCOWL( and WordNet-3.0)?$/ { on = 1; next } on && !/^ / { on = 0 } on' \
     "$work/unpacked/usr/share/doc/lexorin/copyright" | sed -e 's/^ //' -e 's/^\.$//' \
     >"$work/notice.txt"
 diff -u <(sed 's/[[:space:]]*$//' "$work/unpacked/usr/share/lexorin/Main.Dic.copyright") \

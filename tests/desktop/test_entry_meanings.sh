@@ -9,16 +9,6 @@ program=$1 main_dic=$2
 here=$(dirname "$0")
 source "$here/accessibility_bus.sh"
 
-# description_of PID WORD: the description of the list item WORD, its lines
-# joined by '|' (the tree prints them as lines of their own).
-description_of() {
-    accessible_tree "$1" | awk -F'\t' -v word="$2" '
-        on && /^[0-9]+\t/ { exit }
-        on { text = text "|" $0; next }
-        $2 == "list item" && $3 == word { on = 1; text = $4 }
-        END { print text }'
-}
-
 folder=$(new_folder user)
 printf 'AMONG\nGEESE\n' >"$folder/User.dic"
 start_in "$folder"

@@ -115,6 +115,37 @@ std::int16_t FakeEngine::Dict_Word_Exist(std::uint8_t dictionary, const std::str
     return std::find(list.begin(), list.end(), word) != list.end() ? 1 : 0;
 }
 
+bool FakeEngine::holds(std::uint8_t dictionary, const std::string& word) const
+{
+    if (dictionary > 1 || !present[dictionary])
+        return false;
+    const auto& list = words[dictionary];
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+std::int16_t FakeEngine::Dict_Word_Score(std::uint8_t dictionary, const std::string& word)
+{
+    if (!holds(dictionary, word))
+        return -1;
+    if (dictionary == UserDictionary)
+        return 100;
+    const auto rating = mainRatings.find(word);
+    return rating == mainRatings.end() ? Rating{}.score : rating->second.score;
+}
+
+std::int16_t FakeEngine::Dict_Word_Kind(std::uint8_t dictionary, const std::string& word)
+{
+    if (dictionary != MainDictionary || !holds(dictionary, word))
+        return 0;
+    const auto rating = mainRatings.find(word);
+    return rating == mainRatings.end() ? Rating{}.kind : rating->second.kind;
+}
+
+std::int16_t FakeEngine::Dict_Is_Scored(std::uint8_t dictionary)
+{
+    return dictionary == MainDictionary && present[dictionary] && mainScored ? 1 : 0;
+}
+
 std::int16_t FakeEngine::Dict_Add_Word(std::uint8_t dictionary, const std::string& word)
 {
     record(QStringLiteral("Dict_Add_Word") + arg(dictionary, word));

@@ -1,6 +1,8 @@
 // A scripted engine for tests: its dictionaries are plain word vectors that a
 // test fills, loads, creates and saves succeed or fail as scripted, and every
-// call is recorded in order ("Dict_Start(0)", "Dict_Search_Crosswords(A?O??)").
+// call is recorded in order ("Dict_Start(0)", "Dict_Search_Crosswords(A?O??)"),
+// except the questions of how common a word is, which change nothing and
+// come whenever an entry is drawn.
 #pragma once
 
 #include "DictEngine.h"
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,6 +27,16 @@ public:
     std::deque<std::int16_t> saveResults;
     // The words each dictionary holds once it is loaded, in enumeration order.
     std::array<std::vector<std::string>, 2> words;
+    // Scores and kinds of main dictionary words; a word without one is a
+    // plain word scoring 50. Words of the user dictionary score 100.
+    struct Rating
+    {
+        std::int16_t score = 50;
+        std::int16_t kind = 0;
+    };
+    std::map<std::string, Rating> mainRatings;
+    // What Dict_Is_Scored answers for the main dictionary.
+    bool mainScored = false;
     // Which dictionaries are loaded or created and not yet released.
     std::array<bool, 2> present{false, false};
     QStringList calls;
@@ -37,6 +50,9 @@ public:
     std::string Dict_Search_Anagrams(const std::string& letters) override;
     std::string Dict_Search_Inwords(const std::string& letters) override;
     std::int16_t Dict_Word_Exist(std::uint8_t dictionary, const std::string& word) override;
+    std::int16_t Dict_Word_Score(std::uint8_t dictionary, const std::string& word) override;
+    std::int16_t Dict_Word_Kind(std::uint8_t dictionary, const std::string& word) override;
+    std::int16_t Dict_Is_Scored(std::uint8_t dictionary) override;
     std::int16_t Dict_Add_Word(std::uint8_t dictionary, const std::string& word) override;
     std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word) override;
     void Dict_Empty(std::uint8_t dictionary) override;
@@ -50,6 +66,7 @@ public:
 private:
     template <typename Match> std::string next(Match match);
     void record(const QString& call) { calls.append(call); }
+    bool holds(std::uint8_t dictionary, const std::string& word) const;
 
     std::optional<std::uint8_t> current;
     std::size_t position = 0;

@@ -51,6 +51,10 @@ public:
     std::string searchAnagrams(const std::string& letters);
     std::string searchInwords(const std::string& letters);
     std::int16_t wordExists(std::uint8_t dictionary, const std::string& word) const;
+    // Dict_Word_Score, Dict_Word_Kind and Dict_Is_Scored of Lexorin32.h.
+    std::int16_t wordScore(std::uint8_t dictionary, const std::string& word) const;
+    std::int16_t wordKind(std::uint8_t dictionary, const std::string& word) const;
+    std::int16_t isScored(std::uint8_t dictionary) const;
     // Only the user dictionary changes; 0 for a text that is not 1 to 32 capitals
     // A-Z, a word already there (add) or not there (delete).
     std::int16_t addWord(std::uint8_t dictionary, const std::string& word);

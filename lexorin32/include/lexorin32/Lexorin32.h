@@ -41,6 +41,19 @@ LEXORIN32_API std::string Dict_Search_Anagrams(const std::string& letters);
 LEXORIN32_API std::string Dict_Search_Inwords(const std::string& letters);
 // Non-zero when the word is in the dictionary.
 LEXORIN32_API std::int16_t Dict_Word_Exist(std::uint8_t dictionary, const std::string& word);
+// How common a word of the dictionary is: 0 to 100, higher is more common, as
+// in the scored word lists of crossword tools; -1 when the word is not there.
+// The user put the words of the user dictionary there: they score 100.
+LEXORIN32_API std::int16_t Dict_Word_Score(std::uint8_t dictionary, const std::string& word);
+// What kind of entry a word of the dictionary is: the sum of the Dict_Kind_
+// values that apply, 0 for a plain word (and for a word not there).
+inline constexpr std::int16_t Dict_Kind_Name = 1;      // a proper name or abbreviation
+inline constexpr std::int16_t Dict_Kind_Multiword = 2; // several words written together
+LEXORIN32_API std::int16_t Dict_Word_Kind(std::uint8_t dictionary, const std::string& word);
+// Non-zero when the dictionary's scores tell common words from rare ones: a
+// main dictionary built from at least one scored list. A main dictionary of
+// the older format without scores, and the user dictionary, give 0.
+LEXORIN32_API std::int16_t Dict_Is_Scored(std::uint8_t dictionary);
 LEXORIN32_API std::int16_t Dict_Add_Word(std::uint8_t dictionary, const std::string& word);
 LEXORIN32_API std::int16_t Dict_Delete_Word(std::uint8_t dictionary, const std::string& word);
 LEXORIN32_API void Dict_Empty(std::uint8_t dictionary);
