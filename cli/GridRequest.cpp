@@ -85,12 +85,17 @@ std::variant<GridRequest, std::string> parseGridRequest(Arguments arguments, boo
     const std::string command = fill ? "fill" : "grid";
     GridRequest r;
     std::optional<std::string> file;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument.size() < 2 || argument.substr(0, 2) != "--") {
+        if (optionsEnded || argument.size() < 2 || argument.substr(0, 2) != "--") {
             if (file)
                 return "unexpected argument '" + std::string(argument) + "' after the grid file";
             file = std::string(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
             continue;
         }
         const std::size_t equals = argument.find('=');

@@ -1,6 +1,6 @@
 // The arguments of `grid` and `fill`, checked: the grid file and the options
 // each command takes. Options may come before or after the file, as
-// `--name VALUE` or `--name=VALUE`.
+// `--name VALUE` or `--name=VALUE`; `--` ends them (for a file named --x).
 #pragma once
 
 #include "Commands.h"

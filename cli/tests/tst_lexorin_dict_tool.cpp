@@ -702,6 +702,8 @@ TEST_F(LexorinDictTool, GridListsEverySlotBestFirstWithItsCount)
     }
     EXPECT_NE(lines[0].find("\tCAT CAN CAR"), std::string::npos) << lines[0];
 
+    writeFile("--g.txt", "c..\n...\n...\n");
+    EXPECT_EQ(runTool("grid --main Main.Dic --user none --limit 0 -- --g.txt").out, all.out);
     const ToolRun limited = runTool("grid g.txt --main Main.Dic --user none --limit 1");
     EXPECT_NE(limited.out.find("1A\tC??\t3\tCAT\n"), std::string::npos) << limited.out;
     // One slot alone keeps every word that fits it.
