@@ -60,7 +60,7 @@ public:
 
 private:
     static constexpr std::size_t NoWord = ~std::size_t{0};
-    static constexpr std::size_t Considered = 16;
+    static constexpr std::size_t Considered = 256;
 
     Result descend()
     {
@@ -105,7 +105,7 @@ private:
         return best;
     }
 
-    // Of the best few words the one that leaves the crossing slots the most
+    // Of the best 256 words the one that leaves the crossing slots the most
     // room; on a randomised run now and then one of the next few.
     std::size_t pick(std::size_t slot)
     {
@@ -170,7 +170,7 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
     // word, may prove that there is no fill.
     constexpr std::uint8_t Floors[] = {65, 60, 50, 45, 40, 30, 0};
     constexpr std::size_t Last = std::size(Floors) - 1;
-    constexpr std::uint64_t DeadEndsARound = 20000;
+    constexpr std::uint64_t DeadEndsARound = 2000;
     const std::size_t slots = domains.slotCount();
     std::vector<std::size_t> level(slots, 0);
     std::vector<std::uint8_t> least(slots);
