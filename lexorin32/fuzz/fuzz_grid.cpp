@@ -1,8 +1,8 @@
 // Grids from hostile text: reading and slot finding must refuse or accept,
 // never crash; an accepted grid's domains must only hold words that fit its
 // given letters, and a fill found within a few milliseconds must be valid:
-// every square a letter, every slot a word of the list or given, no word
-// twice.
+// every square a letter, every slot a word of the list or given, no filled
+// slot's word twice or the same as a given one.
 //
 // Input: the grid text, then a NUL byte, then the word list (one a line); with
 // no NUL, a fixed small list.
@@ -89,13 +89,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             square = w[p];
         }
     }
-    std::set<std::string> used;
-    for (const auto& slot : slots) {
+    // Given slots may repeat each other (the setter's choice); no filled slot
+    // repeats any slot.
+    std::set<std::string> given, used;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
         std::string w;
-        for (const int q : slot.squares)
+        for (const int q : slots[i].squares)
             w.push_back(filled.squares[static_cast<std::size_t>(q)]);
         FUZZ_REQUIRE(lexorin32::isWord(w));
-        FUZZ_REQUIRE(used.insert(w).second);
+        if (filling.isGiven(i))
+            given.insert(w);
+        else
+            FUZZ_REQUIRE(used.insert(w).second);
     }
+    for (const std::string& w : used)
+        FUZZ_REQUIRE(!given.count(w));
     return 0;
 }
