@@ -39,7 +39,7 @@ QWidget* makeBanner()
 
 } // namespace
 
-AboutBox::AboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent, const DictionaryLanguage& language)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
@@ -47,17 +47,16 @@ AboutBox::AboutBox(QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setModal(true);
 
-    auto* text = new QLabel(
-        QStringLiteral("A solver for word puzzles: crosswords, anagrams and words within words.\n\n"
-                       "Main dictionary compiled from the SCOWL word lists in American and\n"
-                       "British spelling (wamerican-huge and wbritish-huge),\n"
-                       "Copyright 2000-2011 by Kevin Atkinson and others, and the\n"
-                       "UK Advanced Cryptics Dictionary,\n"
-                       "Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.\n"
-                       "Used under their licences: see Main.Dic.copyright and the help.\n\n"
-                       "Meanings of words from WordNet 3.0,\n"
-                       "Copyright 2006 by Princeton University, used under its licence:\n"
-                       "see the help."));
+    QString credits =
+        QStringLiteral(
+            "A solver for word puzzles: crosswords, anagrams and words within words.\n\n") +
+        language.credits;
+    if (language.hasMeanings)
+        credits +=
+            QStringLiteral("\n\nMeanings of words from WordNet 3.0,\n"
+                           "Copyright 2006 by Princeton University, used under its licence:\n"
+                           "see the help.");
+    auto* text = new QLabel(credits);
     text->setObjectName(QStringLiteral("About_Text"));
     text->setTextFormat(Qt::PlainText);
 

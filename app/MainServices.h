@@ -2,6 +2,7 @@
 // platform. The program passes the real ones, tests their doubles.
 #pragma once
 
+struct DictionaryLanguage;
 class DictEngine;
 class Dialogs;
 class HelpViewer;
@@ -18,4 +19,6 @@ struct MainServices
     PrinterSurface* printerSurface = nullptr;
     // The lists show no meanings without it.
     WordMeanings* meanings = nullptr;
+    // The language of the dictionaries in use; English without it.
+    const DictionaryLanguage* language = nullptr;
 };

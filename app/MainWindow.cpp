@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "CaptionFrame.h"
 #include "ClipboardExport.h"
+#include "DictionaryLanguage.h"
 #include "EntryMeanings.h"
 #include "FramePictures.h"
 #include "HelpViewer.h"
@@ -16,6 +17,7 @@
 #include "StartUp.h"
 #include "StatusLine.h"
 #include "UserDictionaryEditor.h"
+#include "WordMeanings.h"
 #include "WordsFoundList.h"
 
 #include <QApplication>
@@ -36,6 +38,13 @@
 #include <QTabWidget>
 
 namespace {
+
+// The meanings of a language that has none.
+class NoMeanings final : public WordMeanings
+{
+public:
+    QString summary(const QString&) override { return {}; }
+};
 
 // Layout is given in twips; 15 twips make one logical pixel.
 constexpr int twipsPerPixel = 15;
@@ -165,9 +174,16 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     new UserDictionaryEditor(controls, *services.engine, *services.dialogs, this);
     new RareEntryDimming(controls.Words_Found_List, *services.engine);
     new RareEntryDimming(controls.UD_Words_List, *services.engine);
+    // The meanings are English: another language's entries show none rather
+    // than those of an English word spelled alike, but still how common they
+    // are, where their dictionary says.
+    const DictionaryLanguage& language = services.language ? *services.language : englishLanguage();
+    setAccessibleDescription(language.dictionary);
+    static NoMeanings noMeanings;
     if (services.meanings) {
-        new EntryMeanings(controls.Words_Found_List, *services.meanings, *services.engine);
-        new EntryMeanings(controls.UD_Words_List, *services.meanings, *services.engine);
+        WordMeanings& meanings = language.hasMeanings ? *services.meanings : noMeanings;
+        new EntryMeanings(controls.Words_Found_List, meanings, *services.engine);
+        new EntryMeanings(controls.UD_Words_List, meanings, *services.engine);
     }
 
     // Printing, where the program has a printer (tests without one leave it out)
@@ -354,7 +370,7 @@ void MainWindow::connectHelpAndAbout()
             services.help->showContents();
     });
     connect(controls.About, &QPushButton::clicked, this, [this] {
-        AboutBox box(this);
+        AboutBox box(this, services.language ? *services.language : englishLanguage());
         box.exec();
     });
 }
@@ -366,7 +382,7 @@ bool MainWindow::open()
     return open(readDictionaries(*services.engine));
 }
 
-bool MainWindow::open(const DictionariesRead& dictionaries)
+bool MainWindow::open(DictionariesRead dictionaries)
 {
     if (!services.engine || !services.dialogs)
         return false;
@@ -388,6 +404,13 @@ void MainWindow::bringToFront()
         front = this;
     front->raise();
     front->activateWindow();
+}
+
+void MainWindow::closeOnRequest(Dialogs& dialogs)
+{
+    shutDownDialogs = &dialogs;
+    closeOnRequest();
+    shutDownDialogs = nullptr;
 }
 
 void MainWindow::closeOnRequest()
@@ -416,7 +439,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (opened) {
         opened = false;
-        shutDown(controls, *services.engine, *services.dialogs);
+        shutDown(controls, *services.engine,
+                 shutDownDialogs ? *shutDownDialogs : *services.dialogs);
     }
     event->accept();
 }

@@ -22,7 +22,7 @@ public:
     // must end instead.
     bool open();
     // The same, with the dictionaries read already (see readDictionaries).
-    bool open(const DictionariesRead& dictionaries);
+    bool open(DictionariesRead dictionaries);
 
     // A later start of the program on the same data folder: shows this window
     // in front, or the box it is showing.
@@ -31,6 +31,8 @@ public:
     // session): boxes still open are answered as if cancelled, then the normal
     // shut-down runs. Does nothing once the shut-down has begun.
     void closeOnRequest();
+    // The same, with the shut-down's boxes shown through the dialogs given.
+    void closeOnRequest(Dialogs& shutDownDialogs);
 
 protected:
     bool event(QEvent* event) override;
@@ -56,4 +58,6 @@ private:
     int activeTab = 0;
     // Shut-down runs once, and only after a start-up that succeeded.
     bool opened = false;
+    // Those of the services unless a close on request names others.
+    Dialogs* shutDownDialogs = nullptr;
 };

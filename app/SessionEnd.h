@@ -3,7 +3,9 @@
 // normal shut-down, which writes the user dictionary, and the program ends.
 #pragma once
 
+class Dialogs;
 class MainWindow;
 
-// Connects the application's commit data request to the window's shut-down.
-void closeAtSessionEnd(MainWindow& window);
+// Connects the application's commit data request to the window's shut-down,
+// whose boxes come from the dialogs given.
+void closeAtSessionEnd(MainWindow& window, Dialogs& dialogs);

@@ -42,7 +42,9 @@ void writeUserDictionary(DictEngine& engine, Dialogs& dialogs)
         if (keeper.keep() &&
             (empty ? removeUserFile()
                    : engine.Dict_Save(DictEngine::UserDictionary, userFile.toStdString()) != 0))
-            return;
+            break;
+        // A copy may have been kept although the save then failed.
+        keeper.tell();
         const int answer = dialogs.messageBox(
             QStringLiteral(
                 "Error writing user dictionary!  Words in the user dictionary may be lost!"),
@@ -50,6 +52,9 @@ void writeUserDictionary(DictEngine& engine, Dialogs& dialogs)
         if (answer != Dialogs::Retry)
             return;
     }
+    // Told once the words are safe, not before: the end of a session need not
+    // wait for this box.
+    keeper.tell();
 }
 
 } // namespace

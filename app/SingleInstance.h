@@ -4,14 +4,19 @@
 // folder's path and listens on a local socket of the same key; a later copy
 // finds the lock taken, asks the first one through the socket to bring its
 // window to the front, and ends. The lock is a QLockFile: a copy that crashed
-// leaves a lock whose process is gone, which the next start takes over.
+// leaves a lock whose process is gone, which the next start takes over. The
+// socket is a plain Unix one watched by the event loop: a network library
+// loaded for it alone would cost every start its loading and its memory.
 #pragma once
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 
+#include <map>
 #include <memory>
+
+class QSocketNotifier;
 
 class SingleInstance : public QObject
 {
@@ -31,9 +36,22 @@ signals:
     void activationRequested();
 
 private:
+    void listen();
+    void acceptPeers();
+    void readPeer(int peer);
+    void dropPeer(int peer);
     bool askOwnerToActivate() const;
 
-    QString socketName;
+    // A later copy connected and not yet done: what it sent so far.
+    struct Peer
+    {
+        std::unique_ptr<QSocketNotifier> notifier;
+        QByteArray received;
+    };
+
+    QByteArray socketPath;
     QLockFile lock;
-    std::unique_ptr<QLocalServer> server;
+    int server = -1;
+    std::unique_ptr<QSocketNotifier> serverNotifier;
+    std::map<int, Peer> peers;
 };

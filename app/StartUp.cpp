@@ -6,6 +6,7 @@
 #include "ScreenCentre.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include <algorithm>
@@ -26,18 +27,40 @@ QStringList userWords(DictEngine& engine)
     return words;
 }
 
-// Takes the words into the list as one batch, already in order: inserting
-// 32,767 words one by one at their sorted places, or letting the list sort its
-// items, costs several times more. Switching sorting back on keeps the items
-// as they are; later insertions go to their sorted places.
-void fillUserList(QListWidget& list, const QStringList& words)
+UserListItems listItems(const QStringList& words)
+{
+    UserListItems items;
+    items.reserve(std::size_t(words.size()));
+    for (const QString& word : words)
+        items.push_back(std::make_unique<QListWidgetItem>(word));
+    return items;
+}
+
+// Takes the entries, already in order, as one batch. Making 32,767 entries
+// costs most of the fill, and is done ahead; announcing each row to the view
+// would cost as much again, so the model stays silent while the rows go in and
+// the view then starts afresh from the whole list. Nothing else watches the
+// rows of a list that has not been shown. With sorting back on, later
+// insertions go to their sorted places.
+void fillUserList(QListWidget& list, UserListItems& items)
 {
     list.setSortingEnabled(false);
-    list.addItems(words);
+    {
+        const QSignalBlocker silent(list.model());
+        for (auto& item : items)
+            list.addItem(item.release());
+    }
+    items.clear();
+    list.reset();
     list.setSortingEnabled(true);
 }
 
 } // namespace
+
+DictionariesRead::DictionariesRead() = default;
+DictionariesRead::DictionariesRead(DictionariesRead&&) noexcept = default;
+DictionariesRead& DictionariesRead::operator=(DictionariesRead&&) noexcept = default;
+DictionariesRead::~DictionariesRead() = default;
 
 DictionariesRead readDictionaries(DictEngine& engine)
 {
@@ -46,11 +69,11 @@ DictionariesRead readDictionaries(DictEngine& engine)
     if (read.mainLoaded)
         read.userLoaded = engine.Dict_Load(DictEngine::UserDictionary, "User.dic") != 0;
     if (read.userLoaded)
-        read.userWords = userWords(engine);
+        read.userItems = listItems(userWords(engine));
     return read;
 }
 
-bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs, const DictionariesRead& read)
+bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs, DictionariesRead& read)
 {
     centreOnScreen(*form.Main);
 
@@ -61,7 +84,7 @@ bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs, const Diction
     }
 
     if (read.userLoaded) {
-        fillUserList(*form.UD_Words_List, read.userWords);
+        fillUserList(*form.UD_Words_List, read.userItems);
         // A file holding no words (not one of ours) must not leave the buttons
         // on over an empty list.
         UD_Set_Buttons(form, form.UD_Words_List->count() > 0);

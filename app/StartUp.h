@@ -4,29 +4,39 @@
 // list.
 #pragma once
 
-#include <QStringList>
+#include <memory>
+#include <vector>
 
 struct MainForm;
 class DictEngine;
 class Dialogs;
+class QListWidgetItem;
+
+// The user dictionary's words as entries of its list, made ahead in the list's
+// order.
+using UserListItems = std::vector<std::unique_ptr<QListWidgetItem>>;
 
 // What start-up reads from the two files: whether each dictionary loaded, and
-// the user dictionary's words in the order of its list.
+// the user dictionary's entries.
 struct DictionariesRead
 {
     bool mainLoaded = false;
     bool userLoaded = false;
-    QStringList userWords;
+    UserListItems userItems;
+
+    DictionariesRead();
+    DictionariesRead(DictionariesRead&&) noexcept;
+    DictionariesRead& operator=(DictionariesRead&&) noexcept;
+    ~DictionariesRead();
 };
 
 // Loads both dictionaries into the engine (the user dictionary only after the
-// main one) and takes the user dictionary's words out of it. It touches no
-// widget and nothing but the engine, so it may run on a thread of its own while
-// the window is built, as long as nothing else uses the engine meanwhile.
+// main one) and makes the entries of the user dictionary's list, ready to go
+// into the list in one batch. It touches no widget and nothing but the engine.
 DictionariesRead readDictionaries(DictEngine& engine);
 
-// The rest of start-up, with the dictionaries read already. Returns false when
-// the program must end without showing the window: the main dictionary cannot
-// be opened (after telling the user), or no empty user dictionary can be
-// created.
-bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs, const DictionariesRead& read);
+// The rest of start-up, with the dictionaries read already; the list takes the
+// entries. Returns false when the program must end without showing the window:
+// the main dictionary cannot be opened (after telling the user), or no empty
+// user dictionary can be created.
+bool startUp(MainForm& form, DictEngine& engine, Dialogs& dialogs, DictionariesRead& read);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -66,13 +67,22 @@ QString refresh(const QString& source, const timespec& time, const QString& targ
 
 } // namespace
 
-std::optional<DataFolderProblem> prepareUserDataFolder(const QString& installedData)
+std::optional<DataFolderProblem> prepareUserDataFolder(const QString& installedData,
+                                                       const DictionaryLanguage& language)
 {
+    const QString subfolder = language.isEnglish() ? QString() : QLatin1Char('/') + language.code;
+    const QString installedLanguage = installedData + subfolder;
+    if (!language.isEnglish() &&
+        !QFileInfo(installedLanguage + QStringLiteral("/Main.Dic")).isFile())
+        return DataFolderProblem{installedLanguage,
+                                 QStringLiteral("the main dictionary of %1 (%2) is not installed "
+                                                "there (package lexorin-dictionary-%2)")
+                                     .arg(language.name, language.code)};
     const auto base = dataHome();
     if (!base)
-        return DataFolderProblem{QStringLiteral("~/.local/share/lexorin"),
+        return DataFolderProblem{QStringLiteral("~/.local/share/lexorin") + subfolder,
                                  QStringLiteral("HOME is not set")};
-    const QString folder = *base + QStringLiteral("/lexorin");
+    const QString folder = *base + QStringLiteral("/lexorin") + subfolder;
     const QFileInfo info(folder);
     if (info.isSymLink() && !info.exists())
         return DataFolderProblem{folder, QStringLiteral("it is a symbolic link to %1, which "
@@ -88,8 +98,18 @@ std::optional<DataFolderProblem> prepareUserDataFolder(const QString& installedD
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
         return DataFolderProblem{folder, QStringLiteral("it is not writable")};
 
-    const QDir installed(installedData);
-    for (const QFileInfo& source : installed.entryInfoList(QDir::Files)) {
+    // The language's own files, and the pictures and help every language shares.
+    QFileInfoList sources = QDir(installedData).entryInfoList(QDir::Files);
+    if (!language.isEnglish()) {
+        const QFileInfoList own = QDir(installedLanguage).entryInfoList(QDir::Files);
+        sources.removeIf([&](const QFileInfo& shared) {
+            return std::any_of(own.begin(), own.end(), [&](const QFileInfo& o) {
+                return o.fileName() == shared.fileName();
+            });
+        });
+        sources += own;
+    }
+    for (const QFileInfo& source : sources) {
         if (source.fileName() == QLatin1String("User.dic"))
             continue;
         const QString target = folder + QLatin1Char('/') + source.fileName();

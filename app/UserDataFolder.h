@@ -1,10 +1,15 @@
 // The folder an installed program keeps a user's files in: $XDG_DATA_HOME/
-// lexorin, by default ~/.local/share/lexorin. Preparing it creates it when it
+// lexorin, by default ~/.local/share/lexorin, for English; for another
+// language its folder there named by the code ($XDG_DATA_HOME/lexorin/de),
+// with the language's main dictionary (installed in the installed data's
+// folder of that name) and a user dictionary of its own. Preparing it creates it when it
 // is missing, copies the installed read-only files (the main dictionary, the
 // pictures, the help) into it when they are missing there or older than the
 // installed ones, never touches "User.dic", and makes it the current
 // directory, where the program finds its files by bare name.
 #pragma once
+
+#include "DictionaryLanguage.h"
 
 #include <QString>
 
@@ -17,4 +22,6 @@ struct DataFolderProblem
 };
 
 // Nothing when the folder is ready and current; else what stands in the way.
-std::optional<DataFolderProblem> prepareUserDataFolder(const QString& installedData);
+std::optional<DataFolderProblem>
+prepareUserDataFolder(const QString& installedData,
+                      const DictionaryLanguage& language = englishLanguage());

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -64,17 +65,23 @@ bool UserFileKeeper::keep()
     m_done = true;
 
     const QString where = QFileInfo(backup).absoluteFilePath();
-    QString text;
     if (!copied)
-        text = QStringLiteral("The user dictionary file could not be read. So that it is not "
-                              "lost, it has been renamed to %1.");
+        m_notice = QStringLiteral("The user dictionary file could not be read. So that it is not "
+                                  "lost, it has been renamed to %1.");
     else if (state == DictEngine::FileInvalid)
-        text = QStringLiteral("The user dictionary file held no word that could be read. A "
-                              "copy of it as it was is kept as %1.");
+        m_notice = QStringLiteral("The user dictionary file held no word that could be read. A "
+                                  "copy of it as it was is kept as %1.");
     else
-        text = QStringLiteral("Some lines of the user dictionary file are not words and were "
-                              "left out. A copy of the file as it was is kept as %1.");
-    m_dialogs.messageBox(text.arg(where), QStringLiteral("User Dictionary File"),
-                         Dialogs::InformationOk);
+        m_notice = QStringLiteral("Some lines of the user dictionary file are not words and were "
+                                  "left out. A copy of the file as it was is kept as %1.");
+    m_notice = m_notice.arg(where);
     return true;
+}
+
+void UserFileKeeper::tell()
+{
+    if (m_notice.isEmpty())
+        return;
+    const QString text = std::exchange(m_notice, QString());
+    m_dialogs.messageBox(text, QStringLiteral("User Dictionary File"), Dialogs::InformationOk);
 }

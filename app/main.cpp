@@ -1,5 +1,5 @@
 #include "DataFolder.h"
-#include "FontConfiguration.h"
+#include "LaunchOptions.h"
 #include "LazyPrinter.h"
 #include "LibraryEngine.h"
 #include "MainWindow.h"
@@ -17,17 +17,34 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <future>
 
 int main(int argc, char* argv[])
 {
-    auto fontConfiguration = readFontConfigurationAhead();
+    // Read before Qt starts, so that --help and a wrong language need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const LaunchOptions options =
+        parseLaunchOptions(arguments, qEnvironmentVariable("LEXORIN_LANGUAGE"));
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "lexorin: %s\n", qPrintable(options.error));
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qPrintable(launchHelpText(*options.language)), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed desktop entry (task bar grouping).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.Lexorin"));
+    // Another language's window belongs to that language's entry.
+    QGuiApplication::setDesktopFileName(options.language->isEnglish()
+                                            ? QStringLiteral("org.lexorin.Lexorin")
+                                            : QStringLiteral("org.lexorin.Lexorin.") +
+                                                  options.language->code);
 
     // Started from the installation, the launcher names the installed data:
     // the user's data folder is made ready and current first (so the guard
@@ -36,7 +53,7 @@ int main(int argc, char* argv[])
     const QString installedData = qEnvironmentVariable("LEXORIN_INSTALLED_DATA");
     qunsetenv("LEXORIN_INSTALLED_DATA");
     if (!installedData.isEmpty()) {
-        if (const auto problem = prepareUserDataFolder(installedData)) {
+        if (const auto problem = prepareUserDataFolder(installedData, *options.language)) {
             const QString text = QStringLiteral("Unable to use the data folder %1: %2.")
                                      .arg(problem->folder, problem->reason);
             std::fprintf(stderr, "lexorin: %s\n", qPrintable(text));
@@ -54,6 +71,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     QtHelpViewer help(dialogs);
     MainServices services{&engine, &dialogs, &help};
+    services.language = options.language;
     // Opens nothing until the first entry is hovered.
     WordNetMeanings meanings;
     services.meanings = &meanings;
@@ -63,21 +81,18 @@ int main(int argc, char* argv[])
     QtPrinterSurface printerSurface(printer);
     services.printerDialog = &printerDialog;
     services.printerSurface = &printerSurface;
-    // The dictionaries are read on a thread of their own while the window is
-    // built; nothing else uses the engine until open() has them.
-    auto dictionaries =
-        std::async(std::launch::async, [&engine] { return readDictionaries(engine); });
-    fontConfiguration.wait();
     MainWindow window(services);
-    // No main dictionary, or no user dictionary could be started: end at once.
-    if (!window.open(dictionaries.get()))
+    // The window's load: both dictionaries read, on this one thread, before it
+    // shows; no main dictionary, or no user dictionary could be started: end
+    // at once.
+    if (!window.open(readDictionaries(engine)))
         return 1;
 
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &MainWindow::bringToFront);
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
-                     &MainWindow::closeOnRequest);
-    closeAtSessionEnd(window);
+                     qOverload<>(&MainWindow::closeOnRequest));
+    closeAtSessionEnd(window, dialogs);
     return QApplication::exec();
 }

@@ -1,7 +1,8 @@
-// build [--phrases LIST]... WORDLIST... OUTPUT: compiles word lists (and lists
-// of phrases) into one "Main.Dic" and counts, per list, what it kept and
-// skipped. A list that is mostly not text, or an output that is one of the
-// lists, is refused.
+// build [--language L] [--phrases LIST]... WORDLIST... OUTPUT: compiles word
+// lists (and lists of phrases) into one "Main.Dic" by the rules of a language
+// (English unless --language or LEXORIN_LANGUAGE says otherwise) and counts,
+// per list, what it kept and skipped. A list that is mostly not text, or an output that is one of
+// the lists, is refused.
 #include "Commands.h"
 #include "LineOutput.h"
 #include "Messages.h"
@@ -11,6 +12,7 @@
 #include "MainDicFormat.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -32,6 +34,20 @@ bool sameFile(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
+// Every language build knows, installed or not.
+std::vector<const Language*> allLanguages()
+{
+    std::vector<const Language*> all;
+    for (const Language& language : languages())
+        all.push_back(&language);
+    return all;
+}
+
+std::string unknownLanguage(std::string_view code)
+{
+    return "unknown language '" + shown(code) + "': build knows " + codesOf(allLanguages());
+}
+
 // A list given to build, and whether it holds phrases.
 struct List
 {
@@ -41,7 +57,8 @@ struct List
 
 // The lists and the output, in order; "--" ends the options, so that a file
 // may be named "--x". The reason when an option is unknown or lacks its value.
-std::variant<std::vector<List>, std::string> listsOf(Arguments arguments)
+// --language sets `language`.
+std::variant<std::vector<List>, std::string> listsOf(Arguments arguments, const Language*& language)
 {
     std::vector<List> lists;
     bool optionsEnded = false;
@@ -51,6 +68,16 @@ std::variant<std::vector<List>, std::string> listsOf(Arguments arguments)
             lists.push_back({std::string(argument), false});
         } else if (argument == "--") {
             optionsEnded = true;
+        } else if (argument == "--language") {
+            if (i + 1 == arguments.size())
+                return std::string("--language needs a value");
+            language = findLanguage(arguments[++i]);
+            if (!language)
+                return unknownLanguage(arguments[i]);
+        } else if (argument.starts_with("--language=")) {
+            language = findLanguage(argument.substr(11));
+            if (!language)
+                return unknownLanguage(argument.substr(11));
         } else if (argument == "--phrases") {
             if (i + 1 == arguments.size())
                 return std::string("--phrases needs a list of phrases");
@@ -73,7 +100,10 @@ int percent(std::size_t part, std::size_t whole)
 
 int buildCommand(Arguments arguments)
 {
-    auto parsed = listsOf(arguments);
+    const Language* language = environmentLanguage();
+    if (!language)
+        return fail(unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)");
+    auto parsed = listsOf(arguments, language);
     if (const auto* refused = std::get_if<std::string>(&parsed))
         return fail(*refused);
     std::vector<List>& lists = std::get<std::vector<List>>(parsed);
@@ -86,7 +116,7 @@ int buildCommand(Arguments arguments)
         if (sameFile(list.fileName, output))
             return fail("the output " + shown(output) + " is the word list " +
                         shown(list.fileName) + " itself");
-    WordListMerge merge;
+    WordListMerge merge(*language);
     for (const auto& list : lists) {
         if (!merge.add(list.fileName, list.phrases))
             return fail("cannot read word list " + shown(list.fileName));
@@ -117,9 +147,11 @@ int buildCommand(Arguments arguments)
         std::printf("%s: %zu lines skipped: empty\n", name, c.read.empty);
         if (c.phrases)
             std::printf("%s: %zu lines skipped: fewer than two letters\n", name, c.singleLetters);
-        else
+        else if (language->english)
             std::printf("%s: %zu lines skipped: one letter other than A, I or O\n", name,
                         c.singleLetters);
+        else
+            std::printf("%s: %zu lines skipped: one letter\n", name, c.singleLetters);
         std::printf("%s: %zu lines skipped: malformed score\n", name, c.badScores);
         std::printf("%s: %zu scores given\n", name, c.scores);
         std::printf("%s: %d%% of the lines skipped\n", name,

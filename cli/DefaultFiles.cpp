@@ -6,15 +6,36 @@
 
 namespace cli {
 
-std::string installedMainDic()
+namespace {
+
+// The folder of a language's files below the English ones.
+std::filesystem::path languageFolder(const std::filesystem::path& base, const Language& language)
+{
+    return language.english ? base : base / std::string(language.code);
+}
+
+} // namespace
+
+std::string installedMainDic(const Language& language)
 {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path data = self.parent_path() / LEXORIN_DICT_TO_DATA / "Main.Dic";
-    return data.lexically_normal().string();
+    const std::filesystem::path data = self.parent_path() / LEXORIN_DICT_TO_DATA;
+    return (languageFolder(data, language) / "Main.Dic").lexically_normal().string();
 }
 
-std::optional<std::string> userDic()
+std::vector<const Language*> installedLanguages()
+{
+    std::vector<const Language*> installed;
+    for (const Language& language : languages()) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(installedMainDic(language), error))
+            installed.push_back(&language);
+    }
+    return installed;
+}
+
+std::optional<std::string> userDic(const Language& language)
 {
     // Unset, empty or relative: the XDG default, as for the program's data folder.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -27,7 +48,7 @@ std::optional<std::string> userDic()
             return std::nullopt;
         base = std::filesystem::path(home) / ".local" / "share";
     }
-    return (base / "lexorin" / "User.dic").string();
+    return (languageFolder(base / "lexorin", language) / "User.dic").string();
 }
 
 } // namespace cli

@@ -1,17 +1,28 @@
 // Where lexorin-dict looks for the dictionaries when no option names them: the
-// same files the program reads, so both find the same words.
+// same files the program reads, so both find the same words. English keeps
+// the first places; every other language has a folder of its own under them,
+// named by its code:
+//
+//   share/lexorin/Main.Dic              English       share/lexorin/de/Main.Dic
+//   $XDG_DATA_HOME/lexorin/User.dic     English       $XDG_DATA_HOME/lexorin/de/User.dic
 #pragma once
+
+#include "Languages.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cli {
 
-// The installed main dictionary, found relative to this executable (so a
-// staged or moved installation finds its own).
-std::string installedMainDic();
-// The user dictionary the program keeps: $XDG_DATA_HOME/lexorin/User.dic, by
-// default ~/.local/share/lexorin/User.dic; nothing without a home folder.
-std::optional<std::string> userDic();
+// The installed main dictionary of a language, found relative to this
+// executable (so a staged or moved installation finds its own).
+std::string installedMainDic(const Language& language);
+// The languages whose main dictionary is installed.
+std::vector<const Language*> installedLanguages();
+// The user dictionary the program keeps for a language: $XDG_DATA_HOME/
+// lexorin/User.dic for English, by default ~/.local/share/lexorin/User.dic;
+// nothing without a home folder.
+std::optional<std::string> userDic(const Language& language);
 
 } // namespace cli

@@ -1,11 +1,14 @@
-// define WORD... [--wordnet DIR]: the meanings of words from WordNet, each word
-// with its parts of speech and numbered senses. Exit status: 0 when some word
+// define WORD... [--wordnet DIR] [--language en]: the meanings of words from
+// WordNet, each word with its parts of speech and numbered senses. The meanings
+// are English: another language (--language or LEXORIN_LANGUAGE) is refused
+// rather than give the meaning of a foreign word spelled alike. Exit status: 0 when some word
 // was found; NothingFound when none was (a line on stderr for each word not
 // found); BadUsage when no file of WordNet is usable or the arguments are
 // wrong. A database file that is there but unusable is left out with a line on
 // stderr. Each word's block is written as soon as it is found, so that a reader
 // that goes away (`| head`) ends the lookups.
 #include "Commands.h"
+#include "Languages.h"
 #include "LineOutput.h"
 #include "Messages.h"
 
@@ -13,6 +16,7 @@
 #include "LetterFolding.h"
 #include "WordNet.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +51,8 @@ int defineCommand(Arguments arguments)
 {
     std::string directory = definitions::WordNet::DefaultDirectory;
     std::vector<std::string> words;
+    const char* environment = std::getenv("LEXORIN_LANGUAGE");
+    std::string language = environment && environment[0] ? environment : "en";
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -54,15 +60,21 @@ int defineCommand(Arguments arguments)
             words.emplace_back(argument);
         else if (argument == "--")
             optionsEnded = true;
-        else if (argument != "--wordnet")
+        else if (argument.starts_with("--language="))
+            language = argument.substr(11);
+        else if (argument != "--wordnet" && argument != "--language")
             return fail(unknownOption(argument));
         else if (i + 1 < arguments.size())
-            directory = arguments[++i];
+            (argument == "--wordnet" ? directory : language) = arguments[++i];
         else
-            return fail("--wordnet needs a folder: define WORD... [--wordnet DIR]");
+            return fail(std::string(argument) + " needs a value: define WORD... [--wordnet DIR]");
     }
     if (words.empty())
         return fail("define needs words: define WORD... [--wordnet DIR]");
+    if (!findLanguage(language))
+        return fail("unknown language '" + shown(language) + "': define knows en only");
+    if (language != "en")
+        return fail("define gives English meanings only, not for language '" + language + "'");
 
     definitions::WordNet wordNet(directory);
     const bool installed = wordNet.installed();

@@ -6,6 +6,7 @@
 #include "MainDicFormat.h"
 #include "UserDicFile.h"
 
+#include <algorithm>
 #include <string>
 
 namespace cli {
@@ -37,7 +38,14 @@ std::variant<Dictionaries, std::string> Dictionaries::load(const SearchRequest& 
                                                            lexorin32::LengthRange lengths)
 {
     Dictionaries d;
-    const std::string mainFile = request.mainFile.value_or(installedMainDic());
+    const Language& language = *request.language;
+    const std::string mainFile = request.mainFile.value_or(installedMainDic(language));
+    if (!request.mainFile && !language.english) {
+        const auto installed = installedLanguages();
+        if (std::find(installed.begin(), installed.end(), &language) == installed.end())
+            return "the main dictionary of language '" + std::string(language.code) +
+                   "' is not installed: the installed ones are " + codesOf(installed);
+    }
     auto status = lexorin32::RegularFile::Status::Open;
     auto image = lexorin32::MainDicImage::read(mainFile, &status, lengths);
     if (!image) {
@@ -48,7 +56,8 @@ std::variant<Dictionaries, std::string> Dictionaries::load(const SearchRequest& 
     }
     d.m_main = std::make_unique<lexorin32::CompiledDictionary>(std::move(*image));
 
-    const std::optional<std::string> userFile = request.userFile ? request.userFile : userDic();
+    const std::optional<std::string> userFile =
+        request.userFile ? request.userFile : userDic(language);
     if (userFile) {
         auto content = lexorin32::readUserDic(*userFile);
         d.m_user = std::move(content.dictionary);

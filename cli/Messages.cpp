@@ -84,15 +84,17 @@ std::string_view usageText()
 {
     return R"(Usage: lexorin-dict search crosswords|anagrams|inwords QUERY [OPTION...]
        lexorin-dict search phrases LETTERS [OPTION...]
-       lexorin-dict build [--phrases LIST]... WORDLIST... OUTPUT
+       lexorin-dict build [--language L] [--phrases LIST]... WORDLIST... OUTPUT
        lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict grid FILE [OPTION...]
        lexorin-dict fill FILE [OPTION...]
        lexorin-dict --help | --version
 
+--language L may also stand before the command, for the whole run.
+
 Searches the main and the user dictionary; prints the words found, one a line,
 in ascending order. Queries are case-insensitive; accented letters count as
-their base letters (CAFÉ is CAFE, Æ is AE).
+their base letters (CAFÉ is CAFE, Æ is AE; in German Ä is AE).
 
   crosswords EXPR   the words EXPR describes: a letter stands for itself, ? or .
                     for any one letter, * for any run of letters, @ for a vowel,
@@ -105,8 +107,11 @@ their base letters (CAFÉ is CAFE, Æ is AE).
   phrases LETTERS   anagrams of one or more words; non-letters are ignored
 
 Options:
-  --main FILE       the main dictionary (default: the installed one)
-  --user FILE       the user dictionary (default: $XDG_DATA_HOME/lexorin/User.dic)
+  --language L      the dictionaries of language L: en (the default), fr, de,
+                    it, es, pt or nl; LEXORIN_LANGUAGE gives the default
+  --main FILE       the main dictionary (default: the language's installed one)
+  --user FILE       the user dictionary (default: $XDG_DATA_HOME/lexorin/User.dic,
+                    for a language other than English in its folder L/)
   --min-length N    only words of at least N letters (phrases: default 3)
   --max-length N    only words of at most N letters
   --pattern EXPR    anagrams, inwords: only the words that also match EXPR
@@ -122,11 +127,13 @@ Options:
   --no-names        leave out names (words only ever spelled with a capital)
   --no-multiword    leave out multi-word entries (ATHOME)
 
-build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded)
-and lists of multi-word entries into one main dictionary.
+build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded
+by the crossword rules of the language: --language L; German writes AE, OE,
+UE and SS) and lists of multi-word entries into one main dictionary.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
 default /usr/share/wordnet): each part of speech and every sense; a multi-word
-entry may be written as the dictionary holds it (ATHOME for "at home").
+entry may be written as the dictionary holds it (ATHOME for "at home"); the
+meanings are English only.
 An argument -- ends the options: what follows is a query, a file or a word.
 
 grid and fill read a grid (FILE, or - for standard input): rows of equal
@@ -147,9 +154,10 @@ every square filled, no entry twice, in the input's format.
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
 where a command reports that (define: no word known; grid, fill: the grid
-has no fill); 2 bad arguments, a malformed query or input, an unreadable file; 3 the output could not be
-written; 4 a command gave up when its time ran out. A reader that goes away
-(| head) ends the output quietly, with 0.
+has no fill); 2 bad arguments, a
+malformed query or input, an unreadable file, an unknown or uninstalled
+language; 3 the output could not be written; 4 a command gave up when its time
+ran out. A reader that goes away (| head) ends the output quietly, with 0.
 )";
 }
 

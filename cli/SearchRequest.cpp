@@ -1,10 +1,13 @@
 #include "SearchRequest.h"
 
+#include "DefaultFiles.h"
+
 #include "EntryInfo.h"
 #include "Messages.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -43,6 +46,7 @@ struct Option
 };
 
 constexpr Option options[] = {
+    {"--language", AllModes, ""},
     {"--main", AllModes, ""},
     {"--user", AllModes, ""},
     {"--min-length", AllModes, ""},
@@ -67,6 +71,16 @@ std::optional<std::size_t> number(std::string_view text, std::size_t least, std:
     return n;
 }
 
+} // namespace
+
+std::string unknownLanguage(std::string_view code)
+{
+    return "unknown language '" + std::string(code) + "': the installed ones are " +
+           codesOf(installedLanguages());
+}
+
+namespace {
+
 // Stores one option's value; the reason when the value is refused.
 std::optional<std::string> apply(SearchRequest& r, std::string_view name, const std::string& value)
 {
@@ -78,7 +92,12 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
         into = *n;
         return std::nullopt;
     };
-    if (name == "--main")
+    if (name == "--language") {
+        r.language = findLanguage(value);
+        if (!r.language)
+            return unknownLanguage(value);
+        r.folding = r.language->folding;
+    } else if (name == "--main")
         r.mainFile = value;
     else if (name == "--user")
         r.userFile = value;
@@ -205,6 +224,14 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
         r.query = positional[1];
     }
 
+    const char* environment = std::getenv("LEXORIN_LANGUAGE");
+    r.language = environmentLanguage();
+    if (!r.language)
+        return unknownLanguage(environment) + " (LEXORIN_LANGUAGE)";
+    r.folding = r.language->folding;
+    // The language first: it decides how the other options' letters fold.
+    std::stable_partition(given.begin(), given.end(),
+                          [](const auto& g) { return g.first->name == "--language"; });
     for (const auto& [option, value] : given) {
         if ((option->modes & bit(r.mode)) == 0)
             return std::string(option->name) + " is for " + std::string(option->modesText) +

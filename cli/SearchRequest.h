@@ -5,12 +5,14 @@
 
 #include "Commands.h"
 
+#include "Languages.h"
 #include "LetterFolding.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace cli {
@@ -46,7 +48,9 @@ struct SearchRequest
     std::uint8_t minScore = 0; // only entries scoring at least this (phrases: every word)
     bool noNames = false;      // leave out names
     bool noMultiword = false;  // leave out multi-word entries
-    // How typed letters become A-Z: the dictionary's language decides.
+    // --language, else LEXORIN_LANGUAGE: its dictionaries, and how typed
+    // letters become A-Z.
+    const Language* language = &english();
     lexorin32::Folding folding = lexorin32::Folding::BaseLetters;
 
     Order effectiveOrder() const
@@ -57,5 +61,7 @@ struct SearchRequest
 
 // The request, or the one-line reason why the arguments are refused.
 std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments);
+// The message refusing a language code, naming the installed languages.
+std::string unknownLanguage(std::string_view code);
 
 } // namespace cli

@@ -6,9 +6,9 @@ namespace cli {
 
 namespace {
 
-bool isPuzzleWord(std::string_view word)
+bool isPuzzleWord(std::string_view word, const Language& language)
 {
-    return word.size() > 1 || word == "A" || word == "I" || word == "O";
+    return word.size() > 1 || (language.english && (word == "A" || word == "I" || word == "O"));
 }
 
 struct TakenLine
@@ -28,7 +28,7 @@ bool WordListMerge::add(const std::string& fileName, bool phrases)
     std::vector<TakenLine> taken;
     bool smallLetters = false;
     lexorin32::WordListReader reader(lexorin32::WordListReader::Lines{[&](std::string_view line) {
-        ListLine parsed = parseListLine(line, m_folding, phrases);
+        ListLine parsed = parseListLine(line, m_language.folding, phrases);
         switch (parsed.kind) {
         case ListLine::Kind::NotLetters:
             ++counts.notLetters;
@@ -42,11 +42,11 @@ bool WordListMerge::add(const std::string& fileName, bool phrases)
         case ListLine::Kind::Entry:
             break;
         }
-        if (phrases ? parsed.entry.size() < 2 : !isPuzzleWord(parsed.entry)) {
+        if (phrases ? parsed.entry.size() < 2 : !isPuzzleWord(parsed.entry, m_language)) {
             ++counts.singleLetters;
             return;
         }
-        smallLetters = smallLetters || parsed.hasSmallLetter;
+        smallLetters = m_language.english && (smallLetters || parsed.hasSmallLetter);
         taken.push_back({std::move(parsed.entry), parsed.score, parsed.capitalised});
     }});
     if (!reader.readFile(fileName))

@@ -1,20 +1,24 @@
-// Merges the word lists a main dictionary is compiled from. Every entry of
-// 1 to 32 letters of any list, folded to capitals A-Z, is taken once, except
-// the one-letter entries other than A, I and O: word lists carry every letter
-// of the alphabet as a word, which no puzzle wants and which would fill
-// In-Words results. Lists of phrases add the multi-word entries that are no
-// word of the other lists.
+// Merges the word lists a main dictionary is compiled from, by the rules of
+// its language (Languages.h). Every entry of 1 to 32 letters of any list,
+// folded to capitals A-Z by the language's folding, is taken once, except the
+// one-letter entries other than A, I and O (in other languages than English
+// all one-letter entries): word lists carry every letter of the alphabet as a
+// word, which no puzzle wants and which would fill In-Words results. Lists of phrases add the
+// multi-word entries that are no word of the other lists.
 //
 // An entry's score is the one the last scored line that spells it gives (so
 // a list given later overrides one given earlier), or 50 when no line scores
 // it. A word is a name when every line that spells it begins with a capital
 // letter; a list without a single small letter (one in capitals) tells
-// nothing of names, and phrases are never names.
+// nothing of names, and phrases are never names. Outside English nothing is
+// a name: German capitalises every noun.
 #pragma once
+
+#include "Languages.h"
+#include "ListLine.h"
 
 #include "EntryInfo.h"
 #include "LetterFolding.h"
-#include "ListLine.h"
 #include "WordListReader.h"
 
 #include <cstddef>
@@ -33,7 +37,7 @@ struct WordListCounts
     std::size_t notLetters = 0;    // a character that folds to no letter
     std::size_t tooLong = 0;       // more than 32 letters
     std::size_t badScores = 0;     // a malformed or out-of-range score
-    std::size_t singleLetters = 0; // one-letter words other than A, I and O
+    std::size_t singleLetters = 0; // one-letter words (in English: other than A, I and O)
     std::size_t duplicates = 0;    // already in this list or an earlier one
     std::size_t kept = 0;          // entries this list added
     std::size_t scores = 0;        // lines that gave a score
@@ -56,9 +60,7 @@ struct MergedEntries
 class WordListMerge
 {
 public:
-    explicit WordListMerge(lexorin32::Folding folding = lexorin32::Folding::BaseLetters)
-        : m_folding(folding)
-    {}
+    explicit WordListMerge(const Language& language = english()) : m_language(language) {}
 
     // Reads one more list (of phrases when `phrases`); false when it cannot be read.
     bool add(const std::string& fileName, bool phrases = false);
@@ -80,7 +82,7 @@ private:
         std::uint8_t phraseScore = lexorin32::DefaultScore;
     };
 
-    lexorin32::Folding m_folding;
+    const Language& m_language;
     std::unordered_map<std::string, Entry> m_entries;
     std::vector<WordListCounts> m_counts;
     bool m_scored = false;

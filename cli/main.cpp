@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -46,12 +47,28 @@ int main(int argc, char* argv[])
             return cli::finishStandardOutput();
         }
     }
-    if (all.size() < 2)
+    // --language before the command stands for the whole run, as the
+    // environment's language does.
+    std::size_t first = 1;
+    if (first < all.size() && std::string_view(all[first]).rfind("--language", 0) == 0) {
+        const std::string_view argument = all[first];
+        std::string code;
+        if (argument == "--language" && first + 1 < all.size())
+            code = all[first + 1], first += 2;
+        else if (argument.rfind("--language=", 0) == 0)
+            code = std::string(argument.substr(11)), first += 1;
+        else
+            return cli::fail("--language needs a value");
+        if (code.empty())
+            return cli::fail("--language needs a value");
+        ::setenv("LEXORIN_LANGUAGE", code.c_str(), 1);
+    }
+    if (all.size() < first + 1)
         return cli::fail(
             "missing command: build, search, define, grid or fill (see lexorin-dict --help)");
     for (const Command& command : commands)
-        if (all[1] == command.name)
-            return command.run(all.subspan(2));
-    return cli::fail("unknown command '" + cli::shown(all[1]) +
+        if (all[first] == command.name)
+            return command.run(all.subspan(first + 1));
+    return cli::fail("unknown command '" + cli::shown(all[first]) +
                      "': build, search, define, grid or fill (see lexorin-dict --help)");
 }

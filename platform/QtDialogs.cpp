@@ -1,7 +1,10 @@
 #include "QtDialogs.h"
 
+#include "TitleBarWidth.h"
+
 #include <QApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -95,11 +98,14 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
     box.setLabelText(prompt);
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(defaultText);
-    // Wide enough for the whole title and the title bar's buttons: left to its
-    // prompt, the box would cut its title short. The box takes its size from
-    // its layout, so the text field sets the width.
-    if (auto* field = box.findChild<QLineEdit*>())
-        field->setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 50);
+    // Wide enough for the whole title in the window manager's title bar: left to
+    // its prompt, the box would cut its title short. The box takes its size
+    // from its layout, so the text field sets the width.
+    if (auto* field = box.findChild<QLineEdit*>()) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        field->setMinimumWidth(titleBarWidth(box.windowTitle(), box.font()) - margins.left() -
+                               margins.right());
+    }
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh --run
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXORIN_BUILD_TESTS=OFF \
     -DLEXORIN_BUILD_BENCHMARKS=OFF
 cmake --build build/release --parallel "$(nproc)"

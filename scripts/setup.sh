@@ -1,25 +1,39 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, test, benchmark and
-# run. Quick when everything is present: apt is only called for what is missing.
+# Installs the Debian packages the project needs; quick when everything is
+# present: apt is only called for what is missing. This is the one place the
+# package lists live.
+#
+#   setup.sh         everything: building and running, the tests, benchmarks
+#   setup.sh --run   only what building and running the program needs
 set -euo pipefail
 
-packages=(
+# Building the program and its dictionary, and running it.
+run_packages=(
     # build
     cmake ninja-build g++ pkg-config
     # the command line's ipuz grids (JSON)
     nlohmann-json3-dev
     # the program
-    qt6-base-dev libfontconfig-dev fonts-dejavu-core
+    qt6-base-dev fonts-dejavu-core
     # the main dictionary's source word lists, American and British, and the
     # SCOWL lists that score their entries
     wamerican-huge wbritish-huge scowl
+    # the other languages' main dictionaries: French, German, Italian, Spanish,
+    # Portuguese (European and Brazilian) and Dutch
+    wfrench wngerman witalian wspanish wportuguese wbrazilian wdutch
     # the meanings of words and the multi-word entries (WordNet's database),
     # optional when the program runs
     wordnet-base
+)
+
+# Testing and benchmarking it, on top of the above.
+test_packages=(
     # engine tests, fuzzing and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev clang
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
     xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils libx11-dev
+    # a real window manager and a real session manager on that X server
+    openbox x11-session-utils x11-xserver-utils
     # the desktops as users have them: the GTK platform theme, a screen reader's view
     qt6-gtk-platformtheme at-spi2-core dbus-daemon python3-pyatspi
     # validating the desktop integration and packaging
@@ -29,6 +43,15 @@ packages=(
     # peers the benchmarks compare against
     an wordplay hyperfine wordnet-dev
 )
+
+case "${1:-}" in
+--run) packages=("${run_packages[@]}") ;;
+"") packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: setup.sh [--run]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

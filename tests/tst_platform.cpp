@@ -31,6 +31,7 @@ private slots:
     void emptyTitleShowsApplicationTitle();
     void inputBox_data();
     void inputBox();
+    void inputBoxShowsItsWholeTitle_data();
     void inputBoxShowsItsWholeTitle();
     void helpOpensAtTopic_data();
     void helpOpensAtTopic();
@@ -146,22 +147,44 @@ void TestPlatform::inputBox()
              result);
 }
 
+void TestPlatform::inputBoxShowsItsWholeTitle_data()
+{
+    // The title fonts the usual window managers use by default, and the room
+    // their title bars give to buttons and margins, in pixels at 96 dpi: the
+    // icon and three buttons for openbox and KDE, a close button for GNOME.
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("openbox") << "Sans" << 8 << true << 90;
+    QTest::newRow("GNOME") << "Cantarell" << 11 << true << 60;
+    QTest::newRow("KDE") << "Noto Sans" << 10 << false << 120;
+}
+
 void TestPlatform::inputBoxShowsItsWholeTitle()
 {
-    // The program's longest title; a box narrower than it has it cut short in
-    // the title bar.
-    const QString title = QStringLiteral("Edit A Word In The Words Found List");
-    int width = 0;
-    int titleWidth = 0;
-    whenModalOpens(this, [&](QWidget* box) {
-        width = box->width();
-        titleWidth = box->fontMetrics().horizontalAdvance(title);
-        QTest::keyClick(box, Qt::Key_Escape);
-    });
-    QtDialogs dialogs;
-    dialogs.inputBox(QStringLiteral("Edit Word:"), title, QStringLiteral("CAT"));
-    QVERIFY(titleWidth > 0);
-    QVERIFY2(width >= titleWidth, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleWidth)));
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(int, buttons);
+    QFont titleFont(family, pointSize, bold ? QFont::Bold : QFont::Normal);
+    // The program's titles; a box narrower than its title and the buttons has
+    // the title cut short in the title bar.
+    for (const QString& title : {QStringLiteral("Add A Word To The User Dictionary"),
+                                 QStringLiteral("Edit A Word In The User Dictionary"),
+                                 QStringLiteral("Add A Word To The Words Found List"),
+                                 QStringLiteral("Edit A Word In The Words Found List")}) {
+        int width = 0;
+        whenModalOpens(this, [&](QWidget* box) {
+            width = box->frameGeometry().width();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QtDialogs dialogs;
+        dialogs.inputBox(QStringLiteral("Edit Word:"), title, QStringLiteral("CAT"));
+        const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + buttons;
+        QVERIFY2(width >= needed,
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(title).arg(width).arg(needed)));
+    }
 }
 
 void TestPlatform::helpOpensAtTopic_data()

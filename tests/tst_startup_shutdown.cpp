@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -96,6 +98,7 @@ private slots:
     void failedCreateEndsSilently();
     void startUpCallOrder();
     void bigUserDictionaryIsSorted();
+    void filledListIsLaidOutAndSelectable();
     void loadedEmptyUserDictionaryKeepsButtonsOff();
     void saveRetriedUntilItSucceeds();
     void cancelGivesUpAndStillReleases();
@@ -327,6 +330,37 @@ void TestStartupShutdown::bigUserDictionaryIsSorted()
     // A word added later still goes to its sorted place.
     window->form().UD_Words_List->addItem(QStringLiteral("AAAAA"));
     QCOMPARE(list->item(1)->text(), QStringLiteral("AAAAA"));
+    window->close();
+}
+
+void TestStartupShutdown::filledListIsLaidOutAndSelectable()
+{
+    // The list takes its start-up entries in one batch; once its tab shows,
+    // it scrolls to, draws at their places and selects every one of them.
+    auto& words = fake.words[1];
+    for (int i = 0; i < 2000; ++i)
+        words.push_back("W" + std::to_string(10000 + i));
+    auto window = start(fake);
+    QVERIFY(opened);
+    const MainForm& f = window->form();
+    f.SS_Tab->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QListWidget* list = f.UD_Words_List;
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->verticalScrollBar()->maximum() - list->verticalScrollBar()->minimum() +
+                 list->verticalScrollBar()->pageStep(),
+             2000);
+    for (const int row : {0, 1234, 1999}) {
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        const QRect place = list->visualItemRect(item);
+        QVERIFY(list->viewport()->rect().contains(place.center()));
+        QCOMPARE(list->itemAt(place.center()), item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QVERIFY(item->isSelected());
+    }
+    QCOMPARE(list->selectedItems().size(), 3);
+    QVERIFY(f.UD_Delete_Words->isEnabled());
     window->close();
 }
 

@@ -43,6 +43,9 @@ private slots:
     void xdgDataHomeCountsOnlyWhenAbsolute();
     void unusableFoldersAreNamedWithTheReason_data();
     void unusableFoldersAreNamedWithTheReason();
+    void eachLanguageHasAFolderOfItsOwn_data();
+    void eachLanguageHasAFolderOfItsOwn();
+    void anUninstalledLanguageIsNamed();
 };
 
 void TestUserDataFolder::init()
@@ -151,6 +154,60 @@ void TestUserDataFolder::unusableFoldersAreNamedWithTheReason()
     QVERIFY2(problem->reason.contains(reason), qPrintable(problem->reason));
     if (kind != "no HOME")
         QCOMPARE(problem->folder, folder);
+    QCOMPARE(QDir::currentPath(), previous);
+}
+
+void TestUserDataFolder::eachLanguageHasAFolderOfItsOwn_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("subfolder"); // below the English folder
+    QTest::newRow("English") << "en"
+                             << "";
+    QTest::newRow("German") << "de"
+                            << "/de";
+    QTest::newRow("Portuguese") << "pt"
+                                << "/pt";
+}
+
+void TestUserDataFolder::eachLanguageHasAFolderOfItsOwn()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, subfolder);
+    for (const QString& other : {QStringLiteral("de"), QStringLiteral("pt")}) {
+        QVERIFY(QDir().mkpath(installed + QLatin1Char('/') + other));
+        writeFile(installed + QLatin1Char('/') + other + QStringLiteral("/Main.Dic"),
+                  other.toLatin1() + " dictionary");
+    }
+    // Every language's user dictionary is there before the start.
+    for (const QString& sub : {QString(), QStringLiteral("/de"), QStringLiteral("/pt")}) {
+        QVERIFY(QDir().mkpath(folder + sub));
+        writeFile(folder + sub + QStringLiteral("/User.dic"), "WORDOF" + sub.toLatin1() + "\n");
+    }
+    const DictionaryLanguage* language = findDictionaryLanguage(code);
+    QVERIFY(language);
+    QVERIFY(!prepareUserDataFolder(installed, *language));
+    const QString own = folder + subfolder;
+    QCOMPARE(QDir::currentPath(), own);
+    // The language's main dictionary, the shared help, and its own User.dic.
+    QCOMPARE(QDir(own).entryList(QDir::Files),
+             (QStringList{QStringLiteral("Lexorin.hlp"), QStringLiteral("Main.Dic"),
+                          QStringLiteral("User.dic")}));
+    QCOMPARE(readFile(own + QStringLiteral("/Main.Dic")),
+             subfolder.isEmpty() ? QByteArray("main dictionary") : code.toLatin1() + " dictionary");
+    for (const QString& sub : {QString(), QStringLiteral("/de"), QStringLiteral("/pt")})
+        QCOMPARE(readFile(folder + sub + QStringLiteral("/User.dic")),
+                 "WORDOF" + sub.toLatin1() + "\n");
+    // Another language leaves English's folder as it was.
+    QVERIFY(subfolder.isEmpty() || !QFile::exists(folder + QStringLiteral("/Main.Dic")));
+}
+
+void TestUserDataFolder::anUninstalledLanguageIsNamed()
+{
+    const auto problem = prepareUserDataFolder(installed, *findDictionaryLanguage("nl"));
+    QVERIFY(problem.has_value());
+    QVERIFY2(problem->reason.contains(QLatin1String("Nederlands (nl) is not installed")),
+             qPrintable(problem->reason));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/nl")));
     QCOMPARE(QDir::currentPath(), previous);
 }
 

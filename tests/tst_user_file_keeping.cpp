@@ -1,8 +1,8 @@
 // What the user had in "User.dic" survives every shut-down, with the real
 // engine in a folder of the test's own: a file the engine could not read, or
 // read only in part, is kept aside before the first save or deletion and the
-// user is told where; a file that can be neither kept nor deleted is a write
-// error; a symbolic link is written and deleted through.
+// user is told where once the words are saved; a file that can be neither kept nor deleted is a
+// write error; a symbolic link is written and deleted through.
 #include "MainWindow.h"
 
 #include "Dialogs.h"
@@ -191,7 +191,10 @@ void TestUserFileKeeping::keptBeforeTheFirstWrite()
     const QString before = fingerprint(userDic);
     const QByteArray bytes = readFile(userDic);
 
+    QString userDicWhenTold;
+    dialogs.whenOpened = [&] { userDicWhenTold = fingerprint(userDic); };
     runSession(Change(change));
+    dialogs.whenOpened = nullptr;
     if (kept.isEmpty()) {
         // Read in full (a link to nothing: nothing to read): simply saved, the
         // dangling link through to the file it names.
@@ -203,8 +206,9 @@ void TestUserFileKeeping::keptBeforeTheFirstWrite()
         QVERIFY(kind != "dangling link" || QFileInfo(userDic).isSymLink());
         return;
     }
-    // One box, after the file was kept, naming where it went.
+    // One box, after the file was kept and the words saved, naming where it went.
     QCOMPARE(boxTitles(), QStringList{keptTitle});
+    QCOMPARE(userDicWhenTold, fingerprint(userDic));
     QCOMPARE(dialogs.boxes[0].style, int(Dialogs::InformationOk));
     QVERIFY2(dialogs.boxes[0].text.contains(told), qPrintable(dialogs.boxes[0].text));
     QVERIFY2(dialogs.boxes[0].text.contains(QFileInfo(backup).absoluteFilePath()),

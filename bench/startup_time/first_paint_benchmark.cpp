@@ -2,8 +2,9 @@
 // side by side in one run: the program (without a user dictionary, and with
 // one of 32,767 words) against a bare Qt window of the same size, the floor.
 // The first paint is the first flush of a backing store to the window, which
-// first_paint_probe (preloaded into either process) reports; the process is
-// then asked to end, and its shut-down is not timed. An earlier build of the
+// first_paint_probe (preloaded into either process) reports together with the
+// process's resident memory at that moment; the process is then asked to end,
+// and its shut-down is not timed. An earlier build of the
 // program, if given, runs in the same turns, so that a change is measured
 // against what it changed under the same load of the machine.
 //
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -25,10 +27,15 @@
 
 namespace {
 
-// Milliseconds from the start of `program` in `folder` to its first paint, or
-// a negative number when it never paints.
-double timeToFirstPaint(const QString& program, const QString& folder,
-                        const QProcessEnvironment& environment)
+struct FirstPaint
+{
+    double ms = -1; // from the start of the process; negative when it never painted
+    double residentMB = 0;
+};
+
+// One start of `program` in `folder`, up to its first paint.
+FirstPaint runToFirstPaint(const QString& program, const QString& folder,
+                           const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -39,17 +46,27 @@ double timeToFirstPaint(const QString& program, const QString& folder,
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
-    double painted = -1;
+    FirstPaint result;
     QByteArray seen;
-    while (painted < 0 && process.waitForReadyRead(10000)) {
+    // The resident size follows the first paint's line, on a line of its own.
+    static const QRegularExpression resident(QStringLiteral("resident (\\d+)\n"));
+    QRegularExpressionMatch match;
+    while (process.waitForReadyRead(10000)) {
         seen += process.readAllStandardError();
-        if (seen.contains("first paint"))
-            painted = clock.nsecsElapsed() / 1e6;
+        if (result.ms < 0 && seen.contains("first paint"))
+            result.ms = clock.nsecsElapsed() / 1e6;
+        match = resident.match(QString::fromLatin1(seen));
+        if (match.hasMatch())
+            break;
     }
+    if (match.hasMatch())
+        result.residentMB = match.captured(1).toDouble() / (1024.0 * 1024.0);
+    else
+        result.ms = -1;
     process.terminate();
     if (!process.waitForFinished(10000))
         process.kill();
-    return painted;
+    return result;
 }
 
 } // namespace
@@ -99,32 +116,38 @@ int main(int argc, char* argv[])
         QString program;
         QString folder;
         std::vector<double> times;
+        std::vector<double> residentMBs;
     };
-    std::vector<Run> runs = {{"bare Qt window (floor)", bare, plain, {}},
-                             {"no user dictionary", program, plain, {}},
-                             {"32,767-word user dictionary", program, big, {}}};
+    std::vector<Run> runs = {{"bare Qt window (floor)", bare, plain, {}, {}},
+                             {"no user dictionary", program, plain, {}, {}},
+                             {"32,767-word user dictionary", program, big, {}, {}}};
     if (argc > 6) {
         const QString earlier = QFileInfo(QString::fromLocal8Bit(argv[6])).absoluteFilePath();
-        runs.push_back({"earlier, no user dictionary", earlier, plain, {}});
-        runs.push_back({"earlier, 32,767-word dictionary", earlier, big, {}});
+        runs.push_back({"earlier, no user dictionary", earlier, plain, {}, {}});
+        runs.push_back({"earlier, 32,767-word dictionary", earlier, big, {}, {}});
     }
     // One warm-up each, then the three in turn, so that drifts of the machine
     // fall on all of them alike.
     for (int i = -1; i < repetitions; ++i) {
         for (Run& run : runs) {
-            const double ms = timeToFirstPaint(run.program, run.folder, environment);
-            if (ms < 0) {
+            const FirstPaint paint = runToFirstPaint(run.program, run.folder, environment);
+            if (paint.ms < 0) {
                 std::fprintf(stderr, "%s: no first paint\n", run.label);
                 return 1;
             }
-            if (i >= 0)
-                run.times.push_back(ms);
+            if (i >= 0) {
+                run.times.push_back(paint.ms);
+                run.residentMBs.push_back(paint.residentMB);
+            }
         }
     }
     const double floor = median(runs[0].times);
+    const double floorMB = median(runs[0].residentMBs);
     for (const Run& run : runs)
-        std::printf("%-32s median %7.1f ms (min %7.1f)   %.2fx the floor\n", run.label,
-                    median(run.times), *std::min_element(run.times.begin(), run.times.end()),
-                    median(run.times) / floor);
+        std::printf(
+            "%-32s median %7.1f ms (min %7.1f)   %.2fx the floor   "
+            "resident %5.1f MB   %.2fx the floor\n",
+            run.label, median(run.times), *std::min_element(run.times.begin(), run.times.end()),
+            median(run.times) / floor, median(run.residentMBs), median(run.residentMBs) / floorMB);
     return 0;
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # lexorin-dict as a user gets it: installed into a staging root (DESTDIR) under
 # two prefixes, run from an empty folder with a fresh HOME and a bare
-# environment. Checks the default dictionaries, --help and --version, the exit
-# codes, a closed pipe (search and define), and that both manual pages render
-# without warnings and describe every option --help lists.
+# environment. Checks the default dictionaries, each installed language's
+# entries against an independent folding of its lists (folded_entries.py),
+# --help and --version, the exit codes, a closed pipe (search and define), the
+# commands the help file shows, and that both manual pages render without
+# warnings and describe every option
+# --help lists.
 #
 # Usage: test_installed_tool.sh BUILD_DIR
 set -euo pipefail
@@ -37,6 +40,26 @@ for prefix in /usr /opt/lexorin; do
     [ "$status" -eq 0 ] && [ -z "$err" ] || fail "$prefix: search from an empty folder: $status $err"
     grep -qx SILENT <<<"$out" || fail "$prefix: the installed Main.Dic was not found: $out"
 
+    installed=en
+    for dir in "$root/share/lexorin"/*/; do
+        code=$(basename "$dir")
+        [ -f "$dir/Main.Dic" ] || continue
+        installed="$installed $code"
+        [ "$prefix" = /usr ] || continue # once is enough for the contents
+        lists=$(sed -n 's/^  \(\/[^ ]*\) (package .*)$/\1/p' "$dir/Main.Dic.copyright")
+        [ -n "$lists" ] || fail "$code: Main.Dic.copyright names no word list"
+        # shellcheck disable=SC2086
+        python3 "$(dirname "$0")/folded_entries.py" "$code" $lists >"$work/expected"
+        env -i PATH=/usr/bin:/bin HOME="$work/home" "$tool" --language "$code" \
+            search crosswords '*' >"$work/entries" 2>"$work/err" || fail "$code: $(cat "$work/err")"
+        cmp -s "$work/expected" "$work/entries" ||
+            fail "$code: the entries differ from the folded lists: $(diff "$work/expected" "$work/entries" | head -5)"
+    done
+    run search crosswords '*' --language xx
+    named=$(sed -n 's/.*the installed ones are //p' <<<"$err" | tr -d ' ' | tr , '\n' | sort)
+    [ "$status" -eq 2 ] && [ "$named" = "$(tr ' ' '\n' <<<"$installed" | sort)" ] ||
+        fail "$prefix: an unknown language gave $status: $err"
+
     mkdir -p "$work/home/.local/share/lexorin"
     printf 'LSTNEI\n' >"$work/home/.local/share/lexorin/User.dic"
     run search anagrams listen
@@ -49,6 +72,19 @@ for prefix in /usr /opt/lexorin; do
     help=$out
     run --version
     [ "$status" -eq 0 ] && [ "$out" = "lexorin-dict 1.0" ] || fail "$prefix: --version: $out"
+
+    # The commands the help file shows the user run as they stand and find
+    # something.
+    help_file="$root/share/lexorin/Lexorin.hlp"
+    # (A command may run over two lines of the file.)
+    mapfile -t shown < <(tr '\n' ' ' <"$help_file" |
+        grep -o '<code>lexorin-dict [^<]*</code>' | sed -e 's|<code>lexorin-dict ||' -e 's|</code>||')
+    [ "${#shown[@]}" -ge 6 ] || fail "$prefix: the help file shows ${#shown[@]} commands"
+    for command in "${shown[@]}"; do
+        eval "run $command"
+        [ "$status" -eq 0 ] && [ -n "$out" ] && [ -z "$err" ] ||
+            fail "$prefix: the help's 'lexorin-dict $command' gave $status, '$err'"
+    done
 
     run search crosswords 'Q[^U'
     [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] ||

@@ -806,3 +806,109 @@ TEST_F(LexorinDictTool, FillReadsAndWritesIpuz)
     writeFile("bad.ipuz", R"({"dimensions": {"width": 2, "height": 2}, "puzzle": [[0, 0], [0]]})");
     expectRefused("grid bad.ipuz --main Main.Dic --user none", "row 2");
 }
+
+// Per language, a few real words of its Debian list as written there, and the
+// entries build makes of them: that language's accents folded, 2 to 32
+// letters (English also A, I and O), lines with other characters left out,
+// names only in English.
+struct LanguageCase
+{
+    std::string language, list, entries, entriesWithoutNames;
+};
+
+TEST_F(LexorinDictTool, EachLanguageFoldsItsListsByItsCrosswordRules)
+{
+    const LanguageCase cases[] = {
+        {"fr", "élève\nfaçade\nŒuvre\nCôte\naujourd'hui\nà\nforêt\n",
+         "COTE\nELEVE\nFACADE\nFORET\nOEUVRE\n", "COTE\nELEVE\nFACADE\nFORET\nOEUVRE\n"},
+        {"de", "Mädchen\nStraße\nÖl\nÜbel\nCrème\nE-Mail\nab\nGrüße\n",
+         "AB\nCREME\nGRUESSE\nMAEDCHEN\nOEL\nSTRASSE\nUEBEL\n",
+         "AB\nCREME\nGRUESSE\nMAEDCHEN\nOEL\nSTRASSE\nUEBEL\n"},
+        {"it", "città\nperché\nè\nPaolo\nl'amico\n", "CITTA\nPAOLO\nPERCHE\n",
+         "CITTA\nPAOLO\nPERCHE\n"},
+        {"es", "niño\naño\ncorazón\npingüino\ny\nÁfrica\n",
+         "AFRICA\nANO\nCORAZON\nNINO\nPINGUINO\n", "AFRICA\nANO\nCORAZON\nNINO\nPINGUINO\n"},
+        {"pt", "coração\nmaçã\nAçores\npão\nguarda-chuva\n", "ACORES\nCORACAO\nMACA\nPAO\n",
+         "ACORES\nCORACAO\nMACA\nPAO\n"},
+        {"nl", "ruïne\ncafé\néén\nco-ouder\nA\nH₂O\nzeeën\n", "CAFE\nEEN\nRUINE\nZEEEN\n",
+         "CAFE\nEEN\nRUINE\nZEEEN\n"},
+        {"en", "naïve\na\nParis\nparis\nLondon\nx\n", "A\nLONDON\nNAIVE\nPARIS\n",
+         "A\nNAIVE\nPARIS\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile("list.txt", c.list);
+        const ToolRun built = runTool("build --language " + c.language + " list.txt Main.Dic");
+        ASSERT_EQ(built.status, 0) << c.language << ": " << built.err;
+        const std::string search = "search crosswords '*' --main Main.Dic --language " + c.language;
+        EXPECT_EQ(runTool(search).out, c.entries) << c.language;
+        EXPECT_EQ(runTool(search + " --no-names").out, c.entriesWithoutNames) << c.language;
+        // Unscored lists: every entry scores alike.
+        EXPECT_EQ(runTool(search + " --min-score 51").out, "") << c.language;
+    }
+}
+
+TEST_F(LexorinDictTool, AccentedQueriesFoldByTheLanguagesRules)
+{
+    writeFile("list.txt", "Mädchen\nMadchen\nStraße\n");
+    ASSERT_EQ(runTool("build --language=de list.txt Main.Dic").status, 0);
+    const QueryCase cases[] = {
+        {"crosswords MÄDCHEN --language de", "MAEDCHEN\n"},
+        {"crosswords MÄDCHEN --language fr", "MADCHEN\n"},
+        {"crosswords 'M??DCHEN' --language de", "MAEDCHEN\n"},
+        {"anagrams 'STRAßE' --language de", "STRASSE\n"},
+        // The language comes first, wherever it stands: --contain folds by it.
+        {"phrases MÄDCHEN --contain MÄDCHEN --max-words 1 --language de", "MAEDCHEN\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("search " + c.arguments + " --main Main.Dic");
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+    // Before the command, for the whole run.
+    EXPECT_EQ(runTool("--language de search crosswords MÄDCHEN --main Main.Dic").out, "MAEDCHEN\n");
+    EXPECT_EQ(runTool("--language=fr search crosswords MÄDCHEN --main Main.Dic").out, "MADCHEN\n");
+    expectRefused("--language", "--language needs a value");
+    const ToolRun fromEnvironment = runTool("search crosswords MÄDCHEN --main Main.Dic",
+                                            std::string(FreshHome) + " LEXORIN_LANGUAGE=de");
+    EXPECT_EQ(fromEnvironment.out, "MAEDCHEN\n") << fromEnvironment.err;
+}
+
+TEST_F(LexorinDictTool, EachLanguageKeepsItsOwnUserDictionary)
+{
+    writeFile("list.txt", "among\n");
+    ASSERT_EQ(runTool("build list.txt Main.Dic").status, 0);
+    std::filesystem::create_directories("home/.local/share/lexorin/de");
+    writeFile("home/.local/share/lexorin/User.dic", "ENGLISH\n");
+    writeFile("home/.local/share/lexorin/de/User.dic", "DEUTSCH\n");
+    const std::string query = "search crosswords '*' --main Main.Dic";
+    EXPECT_EQ(runTool(query).out, "AMONG\nENGLISH\n");
+    EXPECT_EQ(runTool(query + " --language en").out, "AMONG\nENGLISH\n");
+    EXPECT_EQ(runTool(query + " --language de").out, "AMONG\nDEUTSCH\n");
+    EXPECT_EQ(runTool(query, std::string(FreshHome) + " LEXORIN_LANGUAGE=de").out,
+              "AMONG\nDEUTSCH\n");
+    // The option wins over the environment.
+    EXPECT_EQ(
+        runTool(query + " --language en", std::string(FreshHome) + " LEXORIN_LANGUAGE=de").out,
+        "AMONG\nENGLISH\n");
+    EXPECT_EQ(runTool(query + " --language fr").out, "AMONG\n");
+}
+
+TEST_F(LexorinDictTool, UnknownOrUninstalledLanguagesAreRefused)
+{
+    writeFile("list.txt", "among\n");
+    ASSERT_EQ(runTool("build list.txt Main.Dic").status, 0);
+    // A tool in a build folder has no installed dictionary of any language.
+    expectRefused("search crosswords '*' --main Main.Dic --language xx",
+                  "unknown language 'xx': the installed ones are none");
+    expectRefused("search crosswords '*' --language de",
+                  "the main dictionary of language 'de' is not installed: the installed ones "
+                  "are none");
+    expectRefused("build --language xx list.txt Other.Dic",
+                  "build knows en, fr, de, it, es, pt, nl");
+    expectRefused("define haus --language de", "English meanings only");
+    expectRefused("define house --language=xx", "unknown language 'xx'");
+    const ToolRun r = runTool("search crosswords '*' --main Main.Dic",
+                              std::string(FreshHome) + " LEXORIN_LANGUAGE=xx");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("LEXORIN_LANGUAGE"), std::string::npos) << r.err;
+}

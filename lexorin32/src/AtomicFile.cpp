@@ -57,8 +57,7 @@ bool isTemporaryOf(const char* entry, const std::string& prefix)
     return true;
 }
 
-// Removes the temporary files of earlier writes of the same file that were
-// killed before their rename. A write in progress holds a lock on its file.
+// A write in progress holds a lock on its file.
 void removeStaleTemporaries(const std::string& directory, const std::string& prefix)
 {
     DIR* dir = ::opendir(directory.c_str());
@@ -97,7 +96,31 @@ bool writeAll(int fd, const char* p, std::size_t size)
     return true;
 }
 
+// The directory and the ".BASE." prefix of the temporary files of the file the
+// name leads to.
+struct TemporaryPlace
+{
+    std::string fileName, directory, prefix;
+};
+
+std::optional<TemporaryPlace> temporaryPlaceOf(const std::string& name)
+{
+    if (name.empty() || name.back() == '/')
+        return std::nullopt;
+    const auto target = followLinks(name);
+    if (!target)
+        return std::nullopt;
+    return TemporaryPlace{*target, directoryOf(*target),
+                          "." + target->substr(target->rfind('/') + 1) + "."};
+}
+
 } // namespace
+
+void removeStaleTemporaries(const std::string& fileName)
+{
+    if (const auto place = temporaryPlaceOf(fileName))
+        removeStaleTemporaries(place->directory, place->prefix);
+}
 
 bool writeFileAtomically(const std::string& name, const void* data, std::size_t size, int* error)
 {
@@ -110,10 +133,10 @@ bool writeFileAtomically(const std::string& name, const void* data, std::size_t 
         return failed(ENOENT);
     if (name.back() == '/')
         return failed(EISDIR);
-    const auto target = followLinks(name);
-    if (!target)
+    const auto place = temporaryPlaceOf(name);
+    if (!place)
         return failed(ELOOP);
-    const std::string& fileName = *target;
+    const std::string& fileName = place->fileName;
     // Keep the permissions of the file being replaced; a new file gets the usual
     // rw-r--r--.
     mode_t mode = 0644;
@@ -125,10 +148,9 @@ bool writeFileAtomically(const std::string& name, const void* data, std::size_t 
         mode = old.st_mode & 07777;
     }
 
-    const std::string directory = directoryOf(fileName);
-    const std::string prefix = "." + fileName.substr(fileName.rfind('/') + 1) + ".";
-    removeStaleTemporaries(directory, prefix);
-    std::string temporary = directory + "/" + prefix + "XXXXXX";
+    const std::string& directory = place->directory;
+    removeStaleTemporaries(directory, place->prefix);
+    std::string temporary = directory + "/" + place->prefix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return failed(errno);

@@ -20,4 +20,8 @@ namespace lexorin32 {
 bool writeFileAtomically(const std::string& fileName, const void* data, std::size_t size,
                          int* error = nullptr);
 
+// Removes what killed writes of the file left behind, as a write does first;
+// for a reader that may be the first to come after such a write.
+void removeStaleTemporaries(const std::string& fileName);
+
 } // namespace lexorin32

@@ -1,5 +1,6 @@
 #include <lexorin32/Engine.h>
 
+#include "AtomicFile.h"
 #include "CompiledDictionary.h"
 #include "MainDicFormat.h"
 #include "UserDicFile.h"
@@ -98,6 +99,9 @@ std::int16_t Engine::load(std::uint8_t dictionary, const std::string& fileName)
             return 0;
         d->main = std::make_unique<CompiledDictionary>(std::move(*image));
     } else if (dictionary == UserDictionary) {
+        // The file is read as the program starts: a save killed in an earlier
+        // run may have left its temporary file, and no save may come in this one.
+        removeStaleTemporaries(fileName);
         auto content = readUserDic(fileName);
         d->fileState[UserDictionary] =
             fileStateOf(content.file, content.dictionary.has_value(), content.linesSkipped);

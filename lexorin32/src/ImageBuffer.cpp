@@ -10,6 +10,7 @@ namespace lexorin32 {
 namespace {
 
 constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr std::size_t PageSize = std::size_t{4} << 10;
 // Below this the heap serves better than a mapping of its own.
 constexpr std::size_t MapThreshold = std::size_t{1} << 20;
 
@@ -24,7 +25,10 @@ ImageBuffer::ImageBuffer(std::size_t size)
         return;
     }
     // Map one huge page more than needed and trim both ends to the boundary.
-    const std::size_t length = (needed + HugePage - 1) & ~(HugePage - 1);
+    // Only the whole huge pages are offered as such: a huge page for the last
+    // part would keep up to 2 MiB resident that holds nothing.
+    const std::size_t length = (needed + PageSize - 1) & ~(PageSize - 1);
+    const std::size_t huge = needed & ~(HugePage - 1);
     void* raw = ::mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
@@ -36,7 +40,10 @@ ImageBuffer::ImageBuffer(std::size_t size)
     const std::size_t tail = start + length + HugePage - (aligned + length);
     if (tail > 0)
         ::munmap(reinterpret_cast<void*>(aligned + length), tail);
-    ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+    if (huge > 0)
+        ::madvise(reinterpret_cast<void*>(aligned), huge, MADV_HUGEPAGE);
+    if (length > huge)
+        ::madvise(reinterpret_cast<void*>(aligned + huge), length - huge, MADV_NOHUGEPAGE);
     m_data = reinterpret_cast<unsigned char*>(aligned);
     m_mapped = length;
 }

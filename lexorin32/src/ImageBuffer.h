@@ -1,6 +1,7 @@
 // Memory that holds a "Main.Dic" image (the whole file, or the groups loaded
 // of it), 8-byte aligned. Large buffers are placed on 2 MiB boundaries and
-// offered to the kernel for huge pages:
+// their whole 2 MiB stretches offered to the kernel for huge pages (the rest
+// stays on small pages, so that nothing unused is kept resident):
 // filling a few megabytes of fresh small pages costs more page faults than
 // reading and validating the file together. (This is anonymous memory; the
 // file itself is read, never mapped, so that a file truncated under the

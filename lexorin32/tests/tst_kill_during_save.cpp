@@ -49,6 +49,33 @@ std::string contentOf(lexorin32::Engine& engine)
     return text;
 }
 
+// Kills a save of the words for certain between creating its temporary file
+// and the rename: the kill follows the file's creation, which inotify reports.
+void killAfterItsTemporaryIsCreated(const lexorin32::Engine& words)
+{
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, ".", IN_CREATE), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(words.save(User, "User.dic") ? 0 : 1);
+    for (bool created = false; !created;) {
+        alignas(inotify_event) char events[4096];
+        const ssize_t n = ::read(watch, events, sizeof events);
+        ASSERT_GT(n, 0);
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            created =
+                created || (event->len > 0 && std::string(event->name).rfind(".User.dic.", 0) == 0);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(watch);
+}
+
 } // namespace
 
 class KillDuringSave : public TempDirTest
@@ -92,33 +119,19 @@ TEST_F(KillDuringSave, LeavesTheOldOrTheNewFile)
     std::printf("old file kept %d times, new file complete %d times, %d temporary files left\n",
                 sawOld, sawNew, leftBehind);
 
-    // Killed for certain between creating its temporary file and the rename:
-    // the kill follows the file's creation, which inotify reports.
-    const int watch = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, ".", IN_CREATE), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        ::_exit(newWords.save(User, "User.dic") ? 0 : 1);
-    for (bool created = false; !created;) {
-        alignas(inotify_event) char events[4096];
-        const ssize_t n = ::read(watch, events, sizeof events);
-        ASSERT_GT(n, 0);
-        for (ssize_t at = 0; at < n;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            created =
-                created || (event->len > 0 && std::string(event->name).rfind(".User.dic.", 0) == 0);
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(watch);
+    killAfterItsTemporaryIsCreated(newWords);
     ASSERT_EQ(readFile("User.dic"), oldText);
     ASSERT_EQ(temporaries(), 1);
 
     ASSERT_EQ(oldWords.save(User, "User.dic"), 1);
     EXPECT_EQ(temporaries(), 0);
     EXPECT_EQ(readFile("User.dic"), oldText);
+
+    // The next start reads the file before any save: the load clears it away.
+    killAfterItsTemporaryIsCreated(newWords);
+    ASSERT_EQ(temporaries(), 1);
+    lexorin32::Engine nextStart;
+    ASSERT_EQ(nextStart.load(User, "User.dic"), 1);
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_EQ(contentOf(nextStart), oldText);
 }

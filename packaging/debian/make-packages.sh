@@ -3,19 +3,21 @@
 #   lexorin           the program, lexorin-dict and the data (install component lexorin)
 #   liblexorin32-1    the engine's shared library, with shlibs and an ldconfig trigger
 #   liblexorin32-dev  its headers and the .so link
+#   lexorin-dictionary-LL  another language's main dictionary, when named
 #
-#   packaging/debian/make-packages.sh BUILD_DIR OUT_DIR
+#   packaging/debian/make-packages.sh BUILD_DIR OUT_DIR [LANGUAGE_PACKAGE...]
 #
 # Each package is the install component of its name, staged at debian/PACKAGE
 # of a work directory, the layout dpkg-shlibdeps and dpkg-gencontrol expect.
 # Beside control and changelog this directory holds, per package: the copyright
-# (copyright, plus PACKAGE.copyright when there is one) and PACKAGE.triggers.
+# (copyright, plus PACKAGE.copyright when there is one) and PACKAGE.triggers;
+# lexorin-dictionary.lintian-overrides serves every language package.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:?usage: make-packages.sh BUILD_DIR OUT_DIR}")
 out=$(realpath -m "${2:?usage: make-packages.sh BUILD_DIR OUT_DIR}")
-packages=(lexorin liblexorin32-1 liblexorin32-dev)
+packages=(lexorin liblexorin32-1 liblexorin32-dev "${@:3}")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -65,6 +67,11 @@ for p in "${packages[@]}"; do
     copyright "$root" "$p" >"$root/usr/share/doc/$p/copyright"
     if [ -d "$root/usr/share/man" ]; then
         find "$root/usr/share/man" -type f -exec gzip -9n {} +
+    fi
+    if [[ $p == lexorin-dictionary-* ]]; then
+        mkdir -p "$root/usr/share/lintian/overrides"
+        install -m 644 "$here/lexorin-dictionary.lintian-overrides" \
+            "$root/usr/share/lintian/overrides/$p"
     fi
     if [ -f "$here/$p.triggers" ]; then
         install -m 644 "$here/$p.triggers" "$root/DEBIAN/triggers"

@@ -23,10 +23,10 @@ install_staged() {
     root="$work/root/usr"
 }
 
-# start_program: starts the installed launcher with a fresh HOME and waits for
-# its main window; sets program_pid and window.
+# start_program [ARG...]: starts the installed launcher with a fresh HOME and
+# waits for its main window; sets program_pid and window.
 start_program() {
-    HOME="$work/home" XDG_DATA_HOME= QT_QPA_PLATFORM=xcb "$root/bin/lexorin" \
+    HOME="$work/home" XDG_DATA_HOME= QT_QPA_PLATFORM=xcb "$root/bin/lexorin" "$@" \
         >"$work/program.log" 2>&1 &
     program_pid=$!
     window=""

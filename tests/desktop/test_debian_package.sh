@@ -2,18 +2,28 @@
 # Builds the Debian packages and checks them as Debian would: lintian without
 # an error or a warning, then their contents unpacked into one staging root:
 # the files of each package, the machine-readable copyright files, the packaged
-# dictionary (British and American spellings), and the packaged program starts.
+# dictionary (British and American spellings), each language's package (its
+# dictionary, its lists' notice, its menu entry), and the packaged program starts.
 # Usage (on an X server): test_debian_package.sh BUILD_DIR CLOSE_WINDOW_TOOL
 source "$(dirname "$0")/desktop_common.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
-bash "$here/../../packaging/debian/make-packages.sh" "$build" "$work/pkg" >/dev/null ||
-    fail "building the packages"
+# The languages the build compiled a dictionary for.
+languages=()
+for dic in "$build"/run/*/Main.Dic; do
+    [ -f "$dic" ] && languages+=("$(basename "$(dirname "$dic")")")
+done
+[ ${#languages[@]} -gt 0 ] || fail "the build compiled no other language"
+language_packages=("${languages[@]/#/lexorin-dictionary-}")
+bash "$here/../../packaging/debian/make-packages.sh" "$build" "$work/pkg" \
+    "${language_packages[@]}" >/dev/null || fail "building the packages"
 version=$(dpkg-deb -f "$work"/pkg/lexorin_*.deb Version)
-packages=(lexorin liblexorin32-1 liblexorin32-dev)
+packages=(lexorin liblexorin32-1 liblexorin32-dev "${language_packages[@]}")
 debs=()
 for p in "${packages[@]}"; do
-    debs+=("$work/pkg/${p}_${version}_$(dpkg --print-architecture).deb")
+    architecture=$(dpkg --print-architecture)
+    [[ $p == lexorin-dictionary-* ]] && architecture=all
+    debs+=("$work/pkg/${p}_${version}_$architecture.deb")
     [ -f "${debs[-1]}" ] || fail "no package $p"
 done
 
@@ -22,7 +32,8 @@ lintian --fail-on error,warning "${debs[@]}" >"$work/lintian.txt" 2>&1 ||
 ! grep -q '^[EW]:' "$work/lintian.txt" || fail "lintian: $(cat "$work/lintian.txt")"
 
 # Every file of the installation is in exactly one package, as Debian ships it
-# (manual pages compressed), and each package adds its copyright and changelog.
+# (manual pages compressed), and each package adds its copyright and changelog
+# (a language's package its lintian override too).
 install_staged
 for i in "${!packages[@]}"; do
     p=${packages[i]}
@@ -35,7 +46,8 @@ for i in "${!packages[@]}"; do
 done
 (cd "$work/root" && find . -type f -o -type l) | sed -e 's|^\./||' \
     -e 's|^\(usr/share/man/.*\)$|\1.gz|' | sort >"$work/expected.txt"
-cat "$work"/*.files | grep -v '^usr/share/doc/' | sort >"$work/packaged.txt"
+cat "$work"/*.files | grep -v -e '^usr/share/doc/' -e '^usr/share/lintian/' |
+    sort >"$work/packaged.txt"
 diff -u "$work/expected.txt" "$work/packaged.txt" || fail "the packages and the installation differ"
 diff -u - "$work/liblexorin32-1.files" <<LIST || fail "liblexorin32-1 holds other files"
 usr/lib/liblexorin32.so.1
@@ -95,6 +107,33 @@ diff -u <(sed 's/[[:space:]]*$//' "$work/unpacked/usr/share/lexorin/Main.Dic.cop
     "$work/notice.txt" >/dev/null || fail "the word lists' notice differs from Main.Dic.copyright"
 grep -q 'Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved.' "$work/notice.txt" ||
     fail "the UKACD notice is missing"
+
+# Each language's package: its dictionary and notice, a menu entry that starts
+# the program in it, and the notice again in its copyright, as the file has it.
+for code in "${languages[@]}"; do
+    p=lexorin-dictionary-$code
+    diff -u - "$work/$p.files" <<LIST || fail "$p holds other files"
+usr/share/applications/org.lexorin.Lexorin.$code.desktop
+usr/share/doc/$p/changelog.gz
+usr/share/doc/$p/copyright
+usr/share/lexorin/$code/Main.Dic
+usr/share/lexorin/$code/Main.Dic.copyright
+usr/share/lintian/overrides/$p
+LIST
+    grep -q "^lexorin\b" <<<"$(dpkg-deb -f "$work/pkg/${p}_${version}_all.deb" Depends)" ||
+        fail "$p does not depend on the program"
+    grep -qx "Exec=lexorin --language $code" \
+        "$work/unpacked/usr/share/applications/org.lexorin.Lexorin.$code.desktop" ||
+        fail "$p: its menu entry does not start the program in its language"
+    awk '/^Files: usr\/share\/lexorin\// { files = 1 } files && /^License: / { on = 1; next }
+         on && !/^ / { on = 0 } on' "$work/unpacked/usr/share/doc/$p/copyright" |
+        sed -e 's/^ //' -e 's/^\.$//' >"$work/$code-notice.txt"
+    diff -u <(sed 's/[[:space:]]*$//' "$work/unpacked/usr/share/lexorin/$code/Main.Dic.copyright") \
+        "$work/$code-notice.txt" >/dev/null || fail "$p: the notice differs from Main.Dic.copyright"
+done
+found=$("$work/unpacked/usr/bin/lexorin-dict" --language de search crosswords 'STRAßE')
+grep -qx STRASSE <<<"$found" ||
+    fail "the packaged German dictionary lacks STRASSE: $found"
 
 grep -q "<release version=\"$version\"" "$work/unpacked/usr/share/metainfo/org.lexorin.Lexorin.metainfo.xml" ||
     fail "the metainfo does not describe release $version"

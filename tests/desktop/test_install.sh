@@ -23,6 +23,8 @@ grep -q '^Exec=lexorin$' "$root/share/applications/$id.desktop" || fail "desktop
 start_program
 data=$(userdir)
 for f in "$root/share/lexorin"/*; do
+    # The other languages' folders go to folders of their own (test_languages.sh).
+    [ -f "$f" ] || continue
     cmp -s "$f" "$data/$(basename "$f")" || fail "$(basename "$f") not copied to the user directory"
 done
 [ ! -e "$data/User.dic" ] || fail "a first start created User.dic"

@@ -32,14 +32,15 @@ QPoint centreOf(QListWidget* list, const QString& text)
 
 } // namespace
 
-ListWindow::ListWindow(const QStringList& mainWords, const QStringList& userWords)
+ListWindow::ListWindow(const QStringList& mainWords, const QStringList& userWords,
+                       const DictionaryLanguage* language)
 {
     for (const QString& word : mainWords)
         engine.words[DictEngine::MainDictionary].push_back(word.toStdString());
     for (const QString& word : userWords)
         engine.words[DictEngine::UserDictionary].push_back(word.toStdString());
     engine.loadResult[DictEngine::UserDictionary] = userWords.isEmpty() ? 0 : 1;
-    open(engine);
+    open(engine, language);
 }
 
 ListWindow::ListWindow(DictEngine& otherEngine)
@@ -47,10 +48,11 @@ ListWindow::ListWindow(DictEngine& otherEngine)
     open(otherEngine);
 }
 
-void ListWindow::open(DictEngine& engineToUse)
+void ListWindow::open(DictEngine& engineToUse, const DictionaryLanguage* language)
 {
     MainServices services{&engineToUse, &dialogs, &help};
     services.meanings = &meanings;
+    services.language = language;
     window = std::make_unique<MainWindow>(services);
     dialogs.setStatusLine(form().Status_Bar);
     if (!window->open())

@@ -3,6 +3,7 @@
 // found by their text, clicks on buttons found by their object names.
 #pragma once
 
+#include "DictionaryLanguage.h"
 #include "FakeEngine.h"
 #include "FakeMeanings.h"
 #include "MainWindow.h"
@@ -20,8 +21,10 @@ class ListWindow
 {
 public:
     // Opens the window through start-up, with `mainWords` in the main dictionary
-    // and `userWords` in the stored user dictionary (none: no stored file).
-    explicit ListWindow(const QStringList& mainWords = {}, const QStringList& userWords = {});
+    // and `userWords` in the stored user dictionary (none: no stored file), in
+    // `language` (none: English).
+    explicit ListWindow(const QStringList& mainWords = {}, const QStringList& userWords = {},
+                        const DictionaryLanguage* language = nullptr);
     // Opens the window through start-up on another engine; `engine` is then unused.
     explicit ListWindow(DictEngine& otherEngine);
     ~ListWindow();
@@ -34,6 +37,7 @@ public:
     // Knows no word until a test gives it some.
     FakeMeanings meanings;
     MainForm& form() { return window->form(); }
+    MainWindow& mainWindow() { return *window; }
 
     QListWidget* list(const char* name);
     QPushButton* button(const char* name);
@@ -65,7 +69,7 @@ public:
     void verifyRefusal(const QString& status, const QString& message);
 
 private:
-    void open(DictEngine& engineToUse);
+    void open(DictEngine& engineToUse, const DictionaryLanguage* language = nullptr);
 
     RecordingHelpViewer help;
     std::unique_ptr<MainWindow> window;

@@ -6,6 +6,8 @@ int ScriptedDialogs::messageBox(const QString& text, const QString& title, int s
 {
     boxes.append({false, text, title.isEmpty() ? applicationTitle() : title, style, QString(),
                   currentStatus()});
+    if (whenOpened)
+        whenOpened();
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (style) {

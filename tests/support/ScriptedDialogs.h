@@ -6,8 +6,10 @@
 #include "Dialogs.h"
 
 #include <QList>
+
 #include <QQueue>
 #include <QString>
+#include <functional>
 
 class StatusLine;
 
@@ -39,6 +41,8 @@ public:
                      const QString& defaultText = QString()) override;
 
     QList<Box> boxes;
+    // Called as each message box opens, to look at the world at that moment.
+    std::function<void()> whenOpened;
 
 private:
     QString currentStatus() const;

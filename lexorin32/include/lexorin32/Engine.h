@@ -38,6 +38,8 @@ public:
     // Replaces the dictionary by the file's words; 0, with nothing changed, when
     // the file is missing, no regular file, too large, invalid or (user
     // dictionary) holds no valid word. Never blocks on what the name points to.
+    // Loading the user dictionary also removes the temporary files that saves
+    // of the same file, killed before they were done, left beside it.
     std::int16_t load(std::uint8_t dictionary, const std::string& fileName);
     // What the last load() of the dictionary found in its file: one of the
     // Dict_File_ values of Lexorin32.h; Dict_File_Missing before any load and

@@ -16,7 +16,8 @@
 #endif
 
 // Loads a dictionary from a file (selector 0: compiled "Main.Dic"; selector 1: the
-// plain-text "User.dic"). Returns 0 when nothing was loaded.
+// plain-text "User.dic"). Returns 0 when nothing was loaded. Loading "User.dic"
+// removes the temporary files that killed saves of it left beside it.
 LEXORIN32_API std::int16_t Dict_Load(std::uint8_t dictionary, const std::string& fileName);
 // What the last Dict_Load of the dictionary found in its file, so that a caller
 // can keep what it could not take in (none of this changes the file):
