@@ -1,6 +1,9 @@
 #include "GridRequest.h"
 
+#include "SearchRequest.h"
+
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 
@@ -23,11 +26,11 @@ struct Option
 };
 
 constexpr Option options[] = {
-    {"--main", true, For::Both},          {"--user", true, For::Both},
-    {"--min-score", true, For::Both},     {"--no-names", false, For::Both},
-    {"--no-multiword", false, For::Both}, {"--limit", true, For::Grid},
-    {"--seed", true, For::Fill},          {"--timeout", true, For::Fill},
-    {"--output", true, For::Fill},
+    {"--language", true, For::Both},  {"--main", true, For::Both},
+    {"--user", true, For::Both},      {"--min-score", true, For::Both},
+    {"--no-names", false, For::Both}, {"--no-multiword", false, For::Both},
+    {"--limit", true, For::Grid},     {"--seed", true, For::Fill},
+    {"--timeout", true, For::Fill},   {"--output", true, For::Fill},
 };
 
 template <typename Number> std::optional<Number> number(std::string_view text)
@@ -42,7 +45,11 @@ template <typename Number> std::optional<Number> number(std::string_view text)
 // Stores one option's value; the reason when the value is refused.
 std::optional<std::string> apply(GridRequest& r, std::string_view name, const std::string& value)
 {
-    if (name == "--main") {
+    if (name == "--language") {
+        r.language = findLanguage(value);
+        if (!r.language)
+            return unknownLanguage(value);
+    } else if (name == "--main") {
         r.mainFile = value;
     } else if (name == "--user") {
         r.userFile = value;
@@ -84,6 +91,9 @@ std::variant<GridRequest, std::string> parseGridRequest(Arguments arguments, boo
 {
     const std::string command = fill ? "fill" : "grid";
     GridRequest r;
+    r.language = environmentLanguage();
+    if (!r.language)
+        return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
     std::optional<std::string> file;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Commands.h"
+#include "Languages.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,8 @@ struct GridRequest
     };
     std::string file; // "-" for standard input
     std::optional<std::string> mainFile, userFile;
+    // --language, else LEXORIN_LANGUAGE: whose dictionaries.
+    const Language* language = &english();
     int minScore = 0;
     bool noNames = false, noMultiword = false;
     std::size_t limit = 20; // grid: candidates shown a slot, 0 for all

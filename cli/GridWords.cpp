@@ -23,6 +23,7 @@ std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& req
     SearchRequest dictionaryFiles;
     dictionaryFiles.mainFile = request.mainFile;
     dictionaryFiles.userFile = request.userFile;
+    dictionaryFiles.language = request.language;
     auto dictionaries = Dictionaries::load(dictionaryFiles, {shortest, longest});
     if (const auto* refused = std::get_if<std::string>(&dictionaries))
         return *refused;

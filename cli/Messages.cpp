@@ -146,7 +146,8 @@ grid prints each slot, across then down: NAME PATTERN COUNT CANDIDATES, tab
 separated, the candidates those consistent with every crossing, best score
 first (--limit N of them, default 20, 0 for all). fill prints the grid with
 every square filled, no entry twice, in the input's format.
-  --min-score N, --no-names, --no-multiword, --main, --user  as for search
+  --min-score N, --no-names, --no-multiword, --main, --user, --language L
+                    as for search
   --seed N          fill: the seed of its restarts (default 0); the same seed
                     gives the same fill
   --timeout S       fill: give up after S seconds (default 60)

@@ -750,6 +750,7 @@ TEST_F(LexorinDictTool, GridAndFillExitStatuses)
     expectRefused("grid theme.txt --seed 3" + dictionaries, "--seed");
     expectRefused("fill theme.txt --timeout 0" + dictionaries, "--timeout");
     expectRefused("fill theme.txt --output pdf" + dictionaries, "--output");
+    expectRefused("grid theme.txt --language xx" + dictionaries, "'xx'");
 }
 
 TEST_F(LexorinDictTool, FillIsValidTheSameForASeedAndTimesOut)
