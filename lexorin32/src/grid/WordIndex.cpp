@@ -3,6 +3,7 @@
 #include "Word.h"
 
 #include <algorithm>
+#include <array>
 
 namespace lexorin32 {
 
@@ -16,17 +17,27 @@ WordIndex::WordIndex(std::span<const ScoredWord> words, const std::vector<bool>&
             byLength[w.text.size()].push_back(w);
     for (std::size_t length = 2; length <= MaxWordLength; ++length) {
         auto& list = byLength[length];
-        // Each text once, with its best score; then best first.
-        std::sort(list.begin(), list.end(), [](const ScoredWord& a, const ScoredWord& b) {
+        // Each text once, with its best score; then best first. The
+        // dictionaries hand their words over in order already.
+        const auto byText = [](const ScoredWord& a, const ScoredWord& b) {
             return a.text != b.text ? a.text < b.text : a.score > b.score;
-        });
+        };
+        if (!std::is_sorted(list.begin(), list.end(), byText))
+            std::sort(list.begin(), list.end(), byText);
         list.erase(
             std::unique(list.begin(), list.end(),
                         [](const ScoredWord& a, const ScoredWord& b) { return a.text == b.text; }),
             list.end());
-        std::stable_sort(list.begin(), list.end(), [](const ScoredWord& a, const ScoredWord& b) {
-            return a.score > b.score;
-        });
+        // A stable counting sort over the scores, highest first.
+        std::array<std::size_t, 257> starts{};
+        for (const ScoredWord& w : list)
+            ++starts[255 - w.score + 1];
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            starts[i] += starts[i - 1];
+        std::vector<ScoredWord> best(list.size());
+        for (const ScoredWord& w : list)
+            best[starts[255 - w.score]++] = w;
+        list = std::move(best);
         Group& g = m_groups[length];
         g.count = list.size();
         const std::size_t blockCount = (g.count + 63) / 64;
