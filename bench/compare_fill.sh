@@ -5,7 +5,8 @@
 # list) and qxw's deck converted from the same grid (grid_to_qxw_deck.py).
 # Prints per grid: both times, the ratio, and the mean score and fraction of
 # rare entries (score below 40) of our fill (fill_scores.py); then `grid` on
-# each 15x15 against one `search crosswords` call.
+# each 15x15 against one `search crosswords` call. TIMEOUT (default 60) caps
+# each fill, ours and qxw's.
 #
 #   bench/compare_fill.sh LEXORIN_DICT MAIN_DIC
 set -euo pipefail
@@ -15,7 +16,9 @@ tool=$(realpath "${1:?usage: compare_fill.sh LEXORIN_DICT MAIN_DIC}")
 main=$(realpath "${2:?usage: compare_fill.sh LEXORIN_DICT MAIN_DIC}")
 qxw=$(command -v qxw || echo /usr/games/qxw)
 limit=${TIMEOUT:-60}
-command -v "$qxw" > /dev/null || { echo "missing: qxw" >&2; exit 2; }
+for needed in "$qxw" hyperfine bc python3; do
+    command -v "$needed" > /dev/null || { echo "missing: $needed" >&2; exit 2; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,10 +48,14 @@ for grid in open5 open7 british15 american15 themeless15; do
 done
 
 echo
-printf '%-12s %9s %9s %8s\n' grid "grid s" "search s" ratio
+# grid against one search of a length, both as hyperfine measures them.
+printf '%-12s %9s %9s %8s\n' grid "grid ms" "search ms" ratio
 for grid in british15 american15 themeless15; do
     file="$here/grids/$grid.txt"
-    ours=$(seconds "$tool" grid "$file" --main "$main" --user none)
-    one=$(seconds "$tool" search crosswords '???????' --main "$main" --user none)
-    printf '%-12s %9.3f %9.3f %8.1f\n' "$grid" "$ours" "$one" "$(echo "$ours / $one" | bc -l)"
+    hyperfine -N --output=pipe --warmup 3 --runs 20 --export-csv "$work/times.csv" \
+        "$tool grid $file --main $main --user none" \
+        "$tool search crosswords ??????? --main $main --user none" > /dev/null 2>&1
+    awk -F, -v grid="$grid" 'NR == 2 { g = $4 } NR == 3 { s = $4 }
+        END { printf "%-12s %9.1f %9.1f %8.1f\n", grid, g * 1000, s * 1000, g / s }' \
+        "$work/times.csv"
 done
