@@ -21,11 +21,7 @@ for needed in hyperfine grep "$an"; do
     command -v "$needed" > /dev/null || { echo "missing: $needed" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-# The peers read the very entries the dictionary holds, in capitals.
-"$tool" search crosswords '*' --main "$main" --user none > words.txt
+in_entries_of "$tool" "$main"
 echo "$(wc -l < words.txt) entries of $main"
 
 crosswords=('A?O??' '??????????' 'C????????????ON' '@#@#@#')

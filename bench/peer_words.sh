@@ -36,3 +36,12 @@ regex() {
     sed -e 's/\[!/[^/g' -e 's/[?.]/[A-Z]/g' -e 's/\*/[A-Z]*/g' -e 's/@/[AEIOU]/g' \
         -e 's/#/[B-DF-HJ-NP-TV-Z]/g' <<<"$1"
 }
+
+# in_entries_of TOOL MAIN_DIC: moves into a fresh directory, removed on exit,
+# holding words.txt: the dictionary's own entries, in capitals, for the peers.
+in_entries_of() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    cd "$work"
+    "$1" search crosswords '*' --main "$2" --user none > words.txt
+}

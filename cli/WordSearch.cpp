@@ -80,13 +80,6 @@ lexorin32::LengthRange wordsToRead(const lexorin32::QueryMatcher& query)
     return r;
 }
 
-// The entries the options let through.
-bool wanted(const SearchRequest& r, lexorin32::EntryInfo info)
-{
-    return info.score >= r.minScore && !(r.noNames && info.isName()) &&
-           !(r.noMultiword && info.isMultiword());
-}
-
 // Writes one entry, with ";SCORE" when asked for; false once the output ended.
 bool writeEntry(LineOutput& out, const SearchRequest& r, std::string_view word,
                 lexorin32::EntryInfo info)
@@ -118,7 +111,7 @@ int searchWords(const SearchRequest& request)
     if (request.effectiveOrder() == SearchRequest::Order::Alphabetical) {
         std::size_t left = limit;
         dictionaries.forEachMatch(query, [&](std::string_view word, lexorin32::EntryInfo info) {
-            if (!wanted(request, info))
+            if (!request.admits(info))
                 return true;
             return writeEntry(out, request, word, info) && --left > 0;
         });
@@ -134,7 +127,7 @@ int searchWords(const SearchRequest& request)
     };
     std::vector<Found> found;
     dictionaries.forEachMatch(query, [&](std::string_view word, lexorin32::EntryInfo info) {
-        if (wanted(request, info))
+        if (request.admits(info))
             found.push_back({word, info});
         return true;
     });
