@@ -4,7 +4,7 @@
 #include "DictEngine.h"
 #include "MainForm.h"
 #include "ScreenCentre.h"
-#include "TextEntry.h"
+#include "WordEntry.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -17,19 +17,19 @@ namespace {
 
 // The user dictionary's words as entries of its list, in its order (QString's
 // <). The engine hands them out in byte order, which for Latin-1 text is that
-// order already; they are sorted only if not. Each word is made into its text
-// once, straight into an entry that holds nothing else.
+// order already; they are sorted only if not. Each word goes into its entry as
+// the engine spelled it: no text is made for it until it is drawn.
 UserListItems userListItems(DictEngine& engine)
 {
     UserListItems items;
     bool inOrder = true;
-    QString previous;
+    std::string previous;
     engine.Dict_Start(DictEngine::UserDictionary);
     for (std::string word = engine.Dict_Get_Word(); !word.empty(); word = engine.Dict_Get_Word()) {
-        QString text = QString::fromLatin1(word.data(), qsizetype(word.size()));
-        inOrder = inOrder && !(text < previous);
-        previous = text;
-        items.push_back(std::make_unique<TextEntry>(std::move(text)));
+        // std::string compares as unsigned bytes, as QString compares Latin-1.
+        inOrder = inOrder && !(word < previous);
+        previous = word;
+        items.push_back(std::make_unique<WordEntry>(std::move(word)));
     }
     if (!inOrder)
         std::stable_sort(items.begin(), items.end(),

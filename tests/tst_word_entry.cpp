@@ -1,8 +1,8 @@
 // The cheap entry of the user dictionary's list answers as a plain entry made
-// from the same text would: every role, after each change made to it, in a
+// from the same word would: every role, after each change made to it, in a
 // list that keeps its order, and as a copy. Each row of the table is run on
 // both, and the two must agree.
-#include "TextEntry.h"
+#include "WordEntry.h"
 
 #include <QListWidget>
 #include <QSignalSpy>
@@ -22,7 +22,7 @@ const int checkedRoles[] = {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole, Qt::
 
 Q_DECLARE_METATYPE(Change)
 
-class TestTextEntry : public QObject
+class TestWordEntry : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private slots:
     void takesItsSortedPlace();
 };
 
-void TestTextEntry::answersAsPlainEntry_data()
+void TestWordEntry::answersAsPlainEntry_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Change>("change");
@@ -41,6 +41,7 @@ void TestTextEntry::answersAsPlainEntry_data()
     const Change none = [](QListWidgetItem&) {};
     QTest::newRow("word") << QStringLiteral("QXAAAA") << none;
     QTest::newRow("latin-1 word") << QStringLiteral("ÉCOLE") << none;
+    QTest::newRow("longest word") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF") << none;
     QTest::newRow("empty") << QString() << none;
     QTest::newRow("tip set") << QStringLiteral("WORD") << Change([](QListWidgetItem& entry) {
         entry.setToolTip(QStringLiteral("a meaning"));
@@ -67,13 +68,13 @@ void TestTextEntry::answersAsPlainEntry_data()
            });
 }
 
-void TestTextEntry::answersAsPlainEntry()
+void TestWordEntry::answersAsPlainEntry()
 {
     QFETCH(QString, text);
     QFETCH(Change, change);
 
     QListWidgetItem plain(text);
-    TextEntry cheap(text);
+    WordEntry cheap(text.toLatin1().toStdString());
     change(plain);
     change(cheap);
     const std::unique_ptr<QListWidgetItem> copy(cheap.clone());
@@ -86,10 +87,10 @@ void TestTextEntry::answersAsPlainEntry()
     QCOMPARE(cheap.text(), plain.text());
 }
 
-void TestTextEntry::textSetLaterReachesTheView()
+void TestWordEntry::textSetLaterReachesTheView()
 {
     QListWidget list;
-    auto* entry = new TextEntry(QStringLiteral("OLD"));
+    auto* entry = new WordEntry("OLD");
     list.addItem(entry);
     QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
     entry->setText(QStringLiteral("NEW"));
@@ -97,12 +98,12 @@ void TestTextEntry::textSetLaterReachesTheView()
     QCOMPARE(list.model()->data(list.model()->index(0, 0)).toString(), QStringLiteral("NEW"));
 }
 
-void TestTextEntry::takesItsSortedPlace()
+void TestWordEntry::takesItsSortedPlace()
 {
     QListWidget list;
     list.setSortingEnabled(true);
     for (const char* word : {"MIDDLE", "ZEBRA", "APPLE"})
-        list.addItem(new TextEntry(QString::fromLatin1(word)));
+        list.addItem(new WordEntry(word));
     list.addItem(QStringLiteral("BANANA"));
     QStringList order;
     for (int row = 0; row < list.count(); ++row)
@@ -112,5 +113,5 @@ void TestTextEntry::takesItsSortedPlace()
     QCOMPARE(list.findItems(QStringLiteral("ZEBRA"), Qt::MatchExactly).size(), 1);
 }
 
-QTEST_MAIN(TestTextEntry)
-#include "tst_text_entry.moc"
+QTEST_MAIN(TestWordEntry)
+#include "tst_word_entry.moc"
