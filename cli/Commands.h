@@ -14,5 +14,9 @@ int buildCommand(Arguments arguments);
 int searchCommand(Arguments arguments);
 // define WORD... [--wordnet DIR]
 int defineCommand(Arguments arguments);
+// grid FILE [OPTION...]
+int gridCommand(Arguments arguments);
+// fill FILE [OPTION...]
+int fillCommand(Arguments arguments);
 
 } // namespace cli

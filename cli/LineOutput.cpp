@@ -76,11 +76,13 @@ int LineOutput::finish()
 
 int finishStandardOutput()
 {
+    // A write that failed just before (a long --help text fills the buffer)
+    // has left its errno: a full disk, a reader gone.
+    const int earlier = std::ferror(stdout) ? errno : 0;
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    // A write that failed before this flush may have left errno unset.
-    return statusAfter(errno != 0 ? errno : EIO);
+    return statusAfter(errno != 0 ? errno : earlier != 0 ? earlier : EIO);
 }
 
 } // namespace cli

@@ -86,6 +86,8 @@ std::string_view usageText()
        lexorin-dict search phrases LETTERS [OPTION...]
        lexorin-dict build [--language L] [--phrases LIST]... WORDLIST... OUTPUT
        lexorin-dict define WORD... [--wordnet DIR]
+       lexorin-dict grid FILE [OPTION...]
+       lexorin-dict fill FILE [OPTION...]
        lexorin-dict --help | --version
 
 --language L may also stand before the command, for the whole run.
@@ -134,8 +136,26 @@ entry may be written as the dictionary holds it (ATHOME for "at home"); the
 meanings are English only.
 An argument -- ends the options: what follows is a query, a file or a word.
 
+grid and fill read a grid (FILE, or - for standard input): rows of equal
+length, # a block, . or ? an empty square, a letter a given one; or an ipuz
+file. For example, with 1A C?? and 1D C?? crossing at the C:
+    C..
+    .#.
+    ...
+grid prints each slot, across then down: NAME PATTERN COUNT CANDIDATES, tab
+separated, the candidates those consistent with every crossing, best score
+first (--limit N of them, default 20, 0 for all). fill prints the grid with
+every square filled, no entry twice, in the input's format.
+  --min-score N, --no-names, --no-multiword, --main, --user, --language L
+                    as for search
+  --seed N          fill: the seed of its restarts (default 0); the same seed
+                    gives the same fill
+  --timeout S       fill: give up after S seconds (default 60)
+  --output text|ipuz  fill: the format written (default: the input's)
+
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
-where a command reports that (define: no word known); 2 bad arguments, a
+where a command reports that (define: no word known; grid, fill: the grid
+has no fill); 2 bad arguments, a
 malformed query or input, an unreadable file, an unknown or uninstalled
 language; 3 the output could not be written; 4 a command gave up when its time
 ran out. A reader that goes away (| head) ends the output quietly, with 0.

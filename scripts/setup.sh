@@ -11,6 +11,8 @@ set -euo pipefail
 run_packages=(
     # build
     cmake ninja-build g++ pkg-config
+    # the command line's ipuz grids (JSON)
+    nlohmann-json3-dev
     # the program
     qt6-base-dev fonts-dejavu-core
     # the main dictionary's source word lists, American and British, and the

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -669,6 +670,142 @@ TEST_F(LexorinDictTool, AccentedQueriesFoldAsTheEntriesDo)
     expectRefused("search crosswords '[\xC3\x86]GIS'" + std::string(Both), "\xC3\x86");
     expectRefused("search crosswords 'A\xC3\x98'" + std::string(Both), "'\xC3\x98'");
     expectRefused("search crosswords 'A1'" + std::string(Both), "'1'");
+}
+
+namespace {
+
+// A few scored words for grids: the 3x3 square below has one fill without a
+// name (CAT ARE TEN down CAT ARE TEN is no fill: a word once), so the
+// options that leave words out change the answer.
+constexpr const char* GridWords = "cat;90\nare;80\nten;70\ncan;60\nart;50\ntee;40\nate;90\n"
+                                  "Ann;95\nRen;95\nnet;30\ncar;20\neat;85\nrat;10\nto;60\nat;70\n";
+
+} // namespace
+
+TEST_F(LexorinDictTool, GridListsEverySlotBestFirstWithItsCount)
+{
+    writeFile("words.txt", GridWords);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    writeFile("g.txt", "c..\n...\n...\n");
+    const ToolRun all = runTool("grid g.txt --main Main.Dic --user none --limit 0");
+    ASSERT_EQ(all.status, 0) << all.err;
+    const auto lines = linesOf(all.out);
+    ASSERT_EQ(lines.size(), 6u) << all.out;
+    EXPECT_EQ(lines[0].substr(0, lines[0].find('\t', 3)), "1A\tC??");
+    EXPECT_EQ(lines[3].substr(0, 7), "1D\tC??\t");
+    // Candidates best score first, ties alphabetical, each in its column.
+    for (const auto& line : lines) {
+        const auto count = std::stoul(line.substr(line.find('\t', 3) + 1));
+        const std::string words = line.substr(line.rfind('\t') + 1);
+        EXPECT_EQ(std::count(words.begin(), words.end(), ' ') + 1, static_cast<long>(count))
+            << line;
+    }
+    EXPECT_NE(lines[0].find("\tCAT CAN CAR"), std::string::npos) << lines[0];
+
+    writeFile("--g.txt", "c..\n...\n...\n");
+    EXPECT_EQ(runTool("grid --main Main.Dic --user none --limit 0 -- --g.txt").out, all.out);
+    const ToolRun limited = runTool("grid g.txt --main Main.Dic --user none --limit 1");
+    EXPECT_NE(limited.out.find("1A\tC??\t3\tCAT\n"), std::string::npos) << limited.out;
+    // One slot alone keeps every word that fits it.
+    writeFile("c.txt", "c..\n");
+    const ToolRun scored = runTool("grid c.txt --main Main.Dic --user none --min-score 50");
+    EXPECT_EQ(scored.out, "1A\tC??\t2\tCAT CAN\n");
+    writeFile("a.txt", "a..\n");
+    EXPECT_EQ(runTool("grid a.txt --main Main.Dic --user none").out,
+              "1A\tA??\t4\tANN ATE ARE ART\n");
+    EXPECT_EQ(runTool("grid a.txt --main Main.Dic --user none --no-names").out,
+              "1A\tA??\t3\tATE ARE ART\n");
+}
+
+TEST_F(LexorinDictTool, GridAndFillExitStatuses)
+{
+    writeFile("words.txt", GridWords);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    const std::string dictionaries = " --main Main.Dic --user none";
+    // Q fits nothing: 1A runs out.
+    writeFile("none.txt", "q.\n..\n");
+    const ToolRun noGrid = runTool("grid none.txt" + dictionaries);
+    EXPECT_EQ(noGrid.status, 1);
+    EXPECT_NE(noGrid.err.find("1A"), std::string::npos) << noGrid.err;
+    const ToolRun noFill = runTool("fill none.txt" + dictionaries);
+    EXPECT_EQ(noFill.status, 1);
+    EXPECT_EQ(noFill.out, "");
+    EXPECT_NE(noFill.err.find("no fill"), std::string::npos) << noFill.err;
+
+    // A theme entry outside the dictionary is kept, in capitals.
+    writeFile("theme.txt", "czq\n.##\nt##\n");
+    const ToolRun theme = runTool("fill theme.txt" + dictionaries);
+    ASSERT_EQ(theme.status, 0) << theme.err;
+    const auto rows = linesOf(theme.out);
+    ASSERT_EQ(rows.size(), 3u) << theme.out;
+    EXPECT_EQ(rows[0], "CZQ");
+    EXPECT_EQ(rows[1], "A##");
+
+    // Malformed grids: exit 2 naming row and column.
+    writeFile("ragged.txt", "...\n..\n");
+    expectRefused("grid ragged.txt" + dictionaries, "row 2, column 3");
+    writeFile("odd.txt", "..\n.%\n");
+    expectRefused("fill odd.txt" + dictionaries, "row 2, column 2");
+    expectRefused("fill theme.txt --limit 3" + dictionaries, "--limit");
+    expectRefused("grid theme.txt --seed 3" + dictionaries, "--seed");
+    expectRefused("fill theme.txt --timeout 0" + dictionaries, "--timeout");
+    expectRefused("fill theme.txt --output pdf" + dictionaries, "--output");
+    expectRefused("grid theme.txt --language xx" + dictionaries, "'xx'");
+}
+
+TEST_F(LexorinDictTool, FillIsValidTheSameForASeedAndTimesOut)
+{
+    writeFile("g.txt", ".....\n.#.#.\n.....\n.#.#.\n.....\n");
+    const std::string real = std::string(" --main '") + LEXORIN_REAL_MAIN_DIC + "' --user none";
+    const ToolRun first = runTool("fill g.txt --seed 4" + real);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(runTool("fill g.txt --seed 4" + real).out, first.out);
+    const auto rows = linesOf(first.out);
+    ASSERT_EQ(rows.size(), 5u);
+    std::set<std::string> entries;
+    for (int i = 0; i < 5; i += 2) {
+        entries.insert(rows[static_cast<std::size_t>(i)]);
+        std::string down;
+        for (const auto& row : rows)
+            down.push_back(row[static_cast<std::size_t>(i)]);
+        entries.insert(down);
+    }
+    EXPECT_EQ(entries.size(), 6u) << first.out << "no entry twice";
+    for (const auto& entry : entries) {
+        const ToolRun found = runTool("search crosswords " + entry + real);
+        EXPECT_EQ(found.out, entry + "\n") << entry << " is no word";
+    }
+    // An open 7x7 takes far longer than a twentieth of a second.
+    std::string open;
+    for (int r = 0; r < 7; ++r)
+        open += ".......\n";
+    writeFile("open.txt", open);
+    const ToolRun late = runTool("fill open.txt --timeout 0.05" + real);
+    EXPECT_EQ(late.status, 4) << late.err;
+}
+
+TEST_F(LexorinDictTool, FillReadsAndWritesIpuz)
+{
+    writeFile("words.txt", GridWords);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    writeFile("g.ipuz",
+              R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+        "title": "kept", "dimensions": {"width": 4, "height": 1},
+        "puzzle": [[1, 0, 0, "#"]], "solution": [["c", null, 0, "#"]]})");
+    const ToolRun ipuz = runTool("fill g.ipuz --main Main.Dic --user none");
+    ASSERT_EQ(ipuz.status, 0) << ipuz.err;
+    EXPECT_NE(ipuz.out.find("\"title\": \"kept\""), std::string::npos) << ipuz.out;
+    const std::string solution = ipuz.out.substr(ipuz.out.find("\"solution\""));
+    EXPECT_LT(solution.find("\"C\""), solution.find("\"A\"")) << ipuz.out;
+    EXPECT_LT(solution.find("\"A\""), solution.find("\"T\"")) << ipuz.out;
+    EXPECT_EQ(runTool("fill g.ipuz --output text --main Main.Dic --user none").out, "CAT#\n");
+    writeFile("g.txt", "c..#\n");
+    const ToolRun made = runTool("fill g.txt --output ipuz --main Main.Dic --user none");
+    EXPECT_NE(made.out.find("\"dimensions\""), std::string::npos) << made.out;
+    writeFile("made.ipuz", made.out);
+    EXPECT_EQ(runTool("fill made.ipuz --output text --main Main.Dic --user none").out, "CAT#\n");
+    writeFile("bad.ipuz", R"({"dimensions": {"width": 2, "height": 2}, "puzzle": [[0, 0], [0]]})");
+    expectRefused("grid bad.ipuz --main Main.Dic --user none", "row 2");
 }
 
 // Per language, a few real words of its Debian list as written there, and the

@@ -1,0 +1,68 @@
+// fill FILE [OPTION...]: the grid with every empty square filled, every slot a
+// word, no word twice.
+#include "Commands.h"
+#include "GridFile.h"
+#include "GridRequest.h"
+#include "GridWords.h"
+#include "LineOutput.h"
+#include "Messages.h"
+
+#include "grid/Filler.h"
+
+#include <cstdio>
+
+namespace cli {
+
+int fillCommand(Arguments arguments)
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto parsed = parseGridRequest(arguments, true);
+    if (const auto* refused = std::get_if<std::string>(&parsed))
+        return fail(*refused);
+    const auto& request = std::get<GridRequest>(parsed);
+    auto read = readGridFile(request.file);
+    if (const auto* refused = std::get_if<std::string>(&read))
+        return fail(*refused);
+    const auto& file = std::get<GridFile>(read);
+    auto loaded = gridWords(request, file);
+    if (const auto* refused = std::get_if<std::string>(&loaded))
+        return fail(*refused);
+    const auto& words = std::get<lexorin32::WordIndex>(loaded);
+
+    lexorin32::GridDomains domains(file.grid, file.slots, words);
+    const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(request.timeout));
+    const auto result = lexorin32::fillGrid(domains, request.seed, deadline);
+    if (result.outcome == lexorin32::FillResult::TimedOut) {
+        std::fprintf(stderr, "lexorin-dict: no fill found within %g seconds\n", request.timeout);
+        return TimedOut;
+    }
+    if (result.outcome == lexorin32::FillResult::NoFill) {
+        if (result.emptied)
+            std::fprintf(stderr, "lexorin-dict: no fill: %s has no word that fits its crossings\n",
+                         file.slots[*result.emptied].name().c_str());
+        else
+            std::fprintf(stderr, "lexorin-dict: no fill: every choice was tried\n");
+        return NothingFound;
+    }
+
+    lexorin32::Grid filled = file.grid;
+    for (std::size_t i = 0; i < file.slots.size(); ++i) {
+        if (domains.isGiven(i))
+            continue;
+        const auto& slot = file.slots[i];
+        const std::string_view word = words.word(slot.length(), result.words[i]);
+        for (std::size_t p = 0; p < word.size(); ++p)
+            filled.squares[static_cast<std::size_t>(slot.squares[p])] = word[p];
+    }
+    const bool ipuz = request.output == GridRequest::Output::AsInput
+                          ? file.ipuz
+                          : request.output == GridRequest::Output::Ipuz;
+    const std::string text = gridFileText(file, filled, ipuz);
+    LineOutput out;
+    const std::string_view body(text.data(), text.size() - 1); // writeLine ends the line
+    out.writeLine({&body, 1});
+    return out.finish() != 0 ? OutputFailed : 0;
+}
+
+} // namespace cli

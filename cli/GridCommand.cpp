@@ -1,0 +1,68 @@
+// grid FILE [OPTION...]: every slot of the grid with the words it can still
+// take, those of the greatest arc-consistent domains, best first.
+#include "Commands.h"
+#include "GridFile.h"
+#include "GridRequest.h"
+#include "GridWords.h"
+#include "LineOutput.h"
+#include "Messages.h"
+
+#include "grid/GridDomains.h"
+
+#include <cstdio>
+
+namespace cli {
+
+int gridCommand(Arguments arguments)
+{
+    auto parsed = parseGridRequest(arguments, false);
+    if (const auto* refused = std::get_if<std::string>(&parsed))
+        return fail(*refused);
+    const auto& request = std::get<GridRequest>(parsed);
+    auto read = readGridFile(request.file);
+    if (const auto* refused = std::get_if<std::string>(&read))
+        return fail(*refused);
+    const auto& file = std::get<GridFile>(read);
+    auto loaded = gridWords(request, file);
+    if (const auto* refused = std::get_if<std::string>(&loaded))
+        return fail(*refused);
+    const auto& words = std::get<lexorin32::WordIndex>(loaded);
+
+    lexorin32::GridDomains domains(file.grid, file.slots, words);
+    const bool consistent = domains.makeConsistent();
+
+    LineOutput out;
+    std::string line;
+    for (std::size_t i = 0; i < file.slots.size(); ++i) {
+        const auto& slot = file.slots[i];
+        std::string pattern;
+        for (const int q : slot.squares) {
+            const char c = file.grid.squares[static_cast<std::size_t>(q)];
+            pattern.push_back(c == lexorin32::Empty ? '?' : c);
+        }
+        line = slot.name() + '\t' + pattern + '\t' + std::to_string(domains.count(i)) + '\t';
+        if (domains.isGiven(i)) {
+            line += pattern;
+        } else {
+            std::size_t shown = 0;
+            domains.forEachWord(i, [&](std::size_t k) {
+                if (shown > 0)
+                    line.push_back(' ');
+                line.append(words.word(slot.length(), k));
+                return ++shown != request.limit;
+            });
+        }
+        const std::string_view text = line;
+        if (!out.writeLine({&text, 1}))
+            break;
+    }
+    if (out.finish() != 0)
+        return OutputFailed;
+    if (consistent)
+        return 0;
+    std::fprintf(stderr, "lexorin-dict: no fill: %s has no word that fits its crossings\n",
+                 file.slots[*domains.emptied()].name().c_str());
+    return NothingFound;
+}
+
+} // namespace cli

@@ -1,0 +1,43 @@
+#include "GridWords.h"
+
+#include "Dictionaries.h"
+
+#include "QueryMatcher.h"
+#include "Word.h"
+
+#include <algorithm>
+
+namespace cli {
+
+std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& request,
+                                                          const GridFile& file)
+{
+    std::vector<bool> wanted(lexorin32::MaxWordLength + 1, false);
+    std::size_t shortest = lexorin32::MaxWordLength, longest = 1;
+    for (const auto& slot : file.slots) {
+        const auto length = static_cast<std::size_t>(slot.length());
+        wanted[length] = true;
+        shortest = std::min(shortest, length);
+        longest = std::max(longest, length);
+    }
+    SearchRequest dictionaryFiles;
+    dictionaryFiles.mainFile = request.mainFile;
+    dictionaryFiles.userFile = request.userFile;
+    dictionaryFiles.language = request.language;
+    auto dictionaries = Dictionaries::load(dictionaryFiles, {shortest, longest});
+    if (const auto* refused = std::get_if<std::string>(&dictionaries))
+        return *refused;
+
+    std::vector<lexorin32::ScoredWord> words;
+    const lexorin32::QueryMatcher sized(std::nullopt, std::nullopt, shortest, longest);
+    std::get<Dictionaries>(dictionaries)
+        .forEachMatch(sized, [&](std::string_view word, lexorin32::EntryInfo info) {
+            if (wanted[word.size()] && info.score >= request.minScore &&
+                !(request.noNames && info.isName()) && !(request.noMultiword && info.isMultiword()))
+                words.push_back({word, info.score});
+            return true;
+        });
+    return lexorin32::WordIndex(words, wanted);
+}
+
+} // namespace cli

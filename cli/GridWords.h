@@ -1,0 +1,19 @@
+// The words a grid's slots may take: those of both dictionaries with the
+// lengths of its open slots, scored, less what the request's options leave out.
+#pragma once
+
+#include "GridFile.h"
+#include "GridRequest.h"
+
+#include "grid/WordIndex.h"
+
+#include <string>
+#include <variant>
+
+namespace cli {
+
+// The words, or why a dictionary cannot be read.
+std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& request,
+                                                          const GridFile& file);
+
+} // namespace cli

@@ -1,0 +1,235 @@
+#include "grid/Filler.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace lexorin32 {
+
+namespace {
+
+// A small generator whose sequence is the same on every platform.
+class SplitMix
+{
+public:
+    explicit SplitMix(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+class Search
+{
+public:
+    enum Result
+    {
+        Found,
+        Exhausted,
+        Stopped
+    };
+
+    Search(GridDomains& domains, std::size_t slots, std::chrono::steady_clock::time_point deadline)
+        : m_domains(domains), m_chosen(slots, NoWord), m_weight(slots, 1.0), m_deadline(deadline)
+    {}
+
+    // One run from the root, until a fill, a proof that there is none, or
+    // `budget` dead ends.
+    Result run(std::uint64_t seed, bool randomised, std::uint64_t budget)
+    {
+        m_random = SplitMix(seed);
+        m_randomised = randomised;
+        m_budget = budget;
+        m_deadEnds = 0;
+        const std::size_t root = m_domains.levels();
+        std::fill(m_chosen.begin(), m_chosen.end(), NoWord);
+        const Result r = descend();
+        if (r == Stopped)
+            while (m_domains.levels() > root)
+                m_domains.pop();
+        return r;
+    }
+
+    bool timedOut() const { return m_timedOut; }
+    const std::vector<std::size_t>& chosen() const { return m_chosen; }
+
+private:
+    static constexpr std::size_t NoWord = ~std::size_t{0};
+    static constexpr std::size_t Considered = 256;
+
+    Result descend()
+    {
+        for (;;) {
+            const auto slot = mostConstrained();
+            if (!slot)
+                return Found;
+            const std::size_t k = pick(*slot);
+            m_domains.push();
+            m_chosen[*slot] = k;
+            if (m_domains.choose(*slot, k)) {
+                const Result r = descend();
+                if (r != Exhausted)
+                    return r;
+            } else {
+                blame();
+            }
+            m_domains.pop();
+            m_chosen[*slot] = NoWord;
+            if (++m_deadEnds > m_budget || outOfTime())
+                return Stopped;
+            if (!m_domains.ruleOut(*slot, k)) {
+                blame();
+                return Exhausted;
+            }
+        }
+    }
+
+    std::optional<std::size_t> mostConstrained() const
+    {
+        std::optional<std::size_t> best;
+        double bestRatio = 0;
+        for (std::size_t i = 0; i < m_chosen.size(); ++i) {
+            if (m_chosen[i] != NoWord || m_domains.isGiven(i))
+                continue;
+            const double ratio = static_cast<double>(m_domains.count(i)) / m_weight[i];
+            if (!best || ratio < bestRatio || (m_domains.count(i) == 1 && ratio == bestRatio)) {
+                best = i;
+                bestRatio = m_domains.count(i) == 1 ? 0 : ratio;
+            }
+        }
+        return best;
+    }
+
+    // Of the best 256 words the one that leaves the crossing slots the most
+    // room; on a randomised run now and then one of the next few.
+    std::size_t pick(std::size_t slot)
+    {
+        std::size_t skip = 0;
+        if (m_randomised)
+            for (std::uint64_t r = m_random.next(); skip < 4 && (r & 3) == 0; r >>= 2)
+                ++skip;
+        // Never past the last word: the slot may have fewer than skip.
+        skip = std::min<std::size_t>(skip, m_domains.count(slot) - 1);
+        std::size_t chosen = 0, seen = 0;
+        double best = 0;
+        m_domains.forEachWord(slot, [&](std::size_t k) {
+            if (seen++ < skip)
+                return true;
+            const double room = m_domains.room(slot, k);
+            if (seen == skip + 1 || room > best) {
+                chosen = k;
+                best = room;
+            }
+            return seen < skip + Considered;
+        });
+        return chosen;
+    }
+
+    void blame()
+    {
+        if (const auto slot = m_domains.emptied())
+            m_weight[*slot] += 1;
+    }
+
+    bool outOfTime()
+    {
+        if (m_timedOut || (m_deadEnds % 64 == 0 && std::chrono::steady_clock::now() > m_deadline))
+            m_timedOut = true;
+        return m_timedOut;
+    }
+
+    GridDomains& m_domains;
+    std::vector<std::size_t> m_chosen;
+    std::vector<double> m_weight;
+    std::chrono::steady_clock::time_point m_deadline;
+    SplitMix m_random{0};
+    bool m_randomised = false;
+    bool m_timedOut = false;
+    std::uint64_t m_budget = 0, m_deadEnds = 0;
+};
+
+} // namespace
+
+FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
+                    std::chrono::steady_clock::time_point deadline)
+{
+    FillResult result;
+    if (!domains.makeConsistent()) {
+        result.emptied = domains.emptied();
+        return result;
+    }
+    // The common words first, so that a fill takes them where it can and the
+    // smaller domains are quicker to search. A slot that has no common word
+    // left drops to the next floor on its own; a round that finds no fill in
+    // its dead ends drops every slot. Only the last floor, which keeps every
+    // word, may prove that there is no fill.
+    constexpr std::uint8_t Floors[] = {65, 60, 50, 45, 40, 30, 0};
+    constexpr std::size_t Last = std::size(Floors) - 1;
+    constexpr std::uint64_t DeadEndsARound = 2000;
+    const std::size_t slots = domains.slotCount();
+    std::vector<std::size_t> level(slots, 0);
+    std::vector<std::uint8_t> least(slots);
+    Search search(domains, slots, deadline);
+    std::uint64_t run = 0;
+    for (;;) {
+        for (;;) {
+            for (std::size_t i = 0; i < slots; ++i)
+                least[i] = Floors[level[i]];
+            domains.push();
+            if (domains.keepScoring(least))
+                break;
+            domains.pop();
+            // The slot that ran out drops, or else the slots that cross it;
+            // when they are all down already, every slot.
+            const std::size_t emptied = *domains.emptied();
+            bool dropped = level[emptied] < Last;
+            if (dropped)
+                ++level[emptied];
+            else
+                domains.forEachCrossing(emptied, [&](std::size_t other) {
+                    if (level[other] < Last && !domains.isGiven(other)) {
+                        ++level[other];
+                        dropped = true;
+                    }
+                });
+            if (!dropped)
+                for (std::size_t& l : level)
+                    l = std::min(l + 1, Last);
+        }
+        const bool last =
+            std::all_of(level.begin(), level.end(), [](std::size_t l) { return l == Last; });
+        std::uint64_t deadEnds = 0;
+        // Each run may meet half as many dead ends again as the one before, so
+        // that a run that can search the whole tree comes in the end.
+        for (double budget = 100; last || deadEnds < DeadEndsARound; ++run, budget *= 1.5) {
+            const auto r = search.run(seed * 0x100000001B3u + run, seed != 0 || run > 0,
+                                      static_cast<std::uint64_t>(budget));
+            deadEnds += static_cast<std::uint64_t>(budget);
+            if (r == Search::Found) {
+                result.outcome = FillResult::Filled;
+                result.words = search.chosen();
+                return result;
+            }
+            if (search.timedOut()) {
+                result.outcome = FillResult::TimedOut;
+                return result;
+            }
+            if (r == Search::Exhausted) {
+                if (last)
+                    return result;
+                ++run;
+                break;
+            }
+        }
+        domains.pop();
+        for (std::size_t& l : level)
+            l = std::min(l + 1, Last);
+    }
+}
+
+} // namespace lexorin32

@@ -1,0 +1,40 @@
+// Fills a grid: every slot a word, no word twice. A depth-first search keeps
+// the domains arc consistent after every choice (GridDomains.h), takes the
+// slot with the fewest words left first (ties to the slot that ran out most
+// often), and tries its words best first: common words before rare ones, and
+// of a slot's best words the one that leaves its crossings the most room. It
+// restarts now and then with a larger budget of dead ends, letting a seeded
+// random draw pass over some of the best words, so that one bad early choice
+// does not hold it for long. The same seed takes the same path: the deadline
+// only stops it.
+#pragma once
+
+#include "grid/GridDomains.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace lexorin32 {
+
+struct FillResult
+{
+    enum Outcome
+    {
+        Filled,
+        NoFill,  // every choice was tried, or a slot had no word from the start
+        TimedOut //
+    };
+    Outcome outcome = NoFill;
+    // Filled: the word of each slot that is not given (an index among the
+    // words of its length).
+    std::vector<std::size_t> words;
+    // NoFill: the slot that had no word left before any choice, if one did.
+    std::optional<std::size_t> emptied;
+};
+
+FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
+                    std::chrono::steady_clock::time_point deadline);
+
+} // namespace lexorin32

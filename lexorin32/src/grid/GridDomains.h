@@ -1,0 +1,148 @@
+// The words each slot of a grid can still take, kept arc consistent: a word
+// stays only while each of its letters is still possible in the slot that
+// crosses it there. Each slot's words are a bitset over the words of its
+// length (WordIndex.h), each square holds the letters still possible there,
+// and narrowing goes from slot to square to crossing slot until nothing
+// changes.
+//
+// A slot whose squares are all given is given: its word is fixed, in the
+// dictionary or not, and no other slot may take it. For filling, changes can
+// be undone level by level (push, pop), and a word can be chosen for a slot or
+// ruled out of it.
+#pragma once
+
+#include "grid/Slots.h"
+#include "grid/WordIndex.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace lexorin32 {
+
+class GridDomains
+{
+public:
+    // Every slot with every word of its length that fits its given letters;
+    // not yet consistent.
+    GridDomains(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& words);
+
+    // Narrows every slot to the greatest arc-consistent domains, to the end
+    // even when a slot runs out (then every slot it reaches runs out too).
+    // False when a slot has no word left; emptied() names the first.
+    bool makeConsistent();
+
+    std::size_t slotCount() const { return m_slots.size(); }
+    bool isGiven(std::size_t slot) const { return m_slots[slot].given; }
+    // The words a slot can take (1 for a given slot).
+    std::size_t count(std::size_t slot) const { return m_slots[slot].count; }
+    // Calls each(k) for the slot's words, best first, while it returns true;
+    // k indexes the words of the slot's length. Not for given slots.
+    template <typename Each> void forEachWord(std::size_t slot, Each each) const
+    {
+        const SlotState& s = m_slots[slot];
+        const std::uint64_t* bits = m_bits.data() + s.offset;
+        for (std::uint32_t b = s.lo; b < s.hi; ++b)
+            for (std::uint64_t w = bits[b]; w != 0; w &= w - 1)
+                if (!each(std::size_t{b} * 64 + static_cast<std::size_t>(__builtin_ctzll(w))))
+                    return;
+    }
+    // How much room word k leaves the slots that cross this one: the sum over
+    // the crossings of the log of how many of their words keep its letter
+    // there; minus infinity when some crossing would keep none.
+    double room(std::size_t slot, std::size_t k);
+
+    // Calls each(other) for every slot that crosses this one.
+    template <typename Each> void forEachCrossing(std::size_t slot, Each each) const
+    {
+        const SlotState& s = m_slots[slot];
+        for (int p = 0; p < s.length; ++p)
+            if (const int other = m_crossings[s.firstCrossing + static_cast<std::size_t>(p)].slot;
+                other >= 0)
+                each(static_cast<std::size_t>(other));
+    }
+    // The slot that ran out of words first in the last call that failed.
+    std::optional<std::size_t> emptied() const { return m_emptied; }
+
+    // Filling: push() starts a level of changes that pop() undoes.
+    void push();
+    void pop();
+    std::size_t levels() const { return m_marks.size(); }
+    // The slot takes word k (and no other slot takes it), or loses it; then
+    // consistency again. False when a slot ran out of words.
+    bool choose(std::size_t slot, std::size_t k);
+    bool ruleOut(std::size_t slot, std::size_t k);
+    // Every slot keeps only its words that score at least least[slot], then
+    // consistency again (to the end, as makeConsistent).
+    bool keepScoring(const std::vector<std::uint8_t>& least);
+
+private:
+    struct SlotState
+    {
+        int length = 0;
+        bool given = false;
+        std::size_t offset = 0; // of the bitset in m_bits
+        std::uint32_t blocks = 0;
+        std::uint32_t lo = 0, hi = 0; // the blocks outside [lo, hi) are zero
+        std::uint32_t count = 0;
+        std::uint32_t savedAt = 0; // the level stamp of its last saved copy
+        std::size_t firstCrossing = 0;
+    };
+    // Where a slot's square lies in the slot that crosses it there.
+    struct Crossing
+    {
+        int square = 0;
+        int slot = -1; // none for a square of one slot only
+        int position = 0;
+    };
+    struct SavedDomain
+    {
+        std::uint32_t slot, lo, hi, count, savedAt;
+        std::size_t data; // where its blocks are in m_savedBits
+    };
+    struct SavedSquare
+    {
+        int square;
+        std::uint32_t letters;
+    };
+    struct Mark
+    {
+        std::size_t domains, bits, squares;
+        std::uint32_t stamp;
+    };
+
+    bool propagate(bool toTheEnd);
+    // Gives up the changes still queued: the slot has no word left.
+    bool ranOut(std::size_t slot);
+    std::uint32_t support(std::size_t slot, int position, std::uint32_t letters) const;
+    // Keeps the slot's words that have one of `letters` at `position`.
+    void keepLetters(std::size_t slot, int position, std::uint32_t letters);
+    void removeWord(std::size_t slot, std::size_t k);
+    void changed(std::size_t slot);
+    void save(std::size_t slot);
+    void setLetters(int square, std::uint32_t letters);
+    void recount(SlotState& s);
+
+    const WordIndex& m_words;
+    std::vector<SlotState> m_slots;
+    std::vector<Crossing> m_crossings;
+    std::vector<std::uint64_t> m_bits;
+    std::vector<std::uint32_t> m_letters; // per square
+    std::vector<std::uint32_t> m_queue;
+    std::vector<bool> m_queued;
+    std::optional<std::size_t> m_emptied;
+
+    std::vector<SavedDomain> m_savedDomains;
+    std::vector<std::uint64_t> m_savedBits;
+    std::vector<SavedSquare> m_savedSquares;
+    std::vector<Mark> m_marks;
+    std::uint32_t m_stamp = 0, m_lastStamp = 0;
+
+    // room's counts, per position and letter, for the slot it last looked at.
+    std::vector<double> m_roomCache;
+    std::size_t m_roomSlot = ~std::size_t{0};
+    std::uint64_t m_roomChanges = ~std::uint64_t{0};
+    std::uint64_t m_changes = 0; // counts the changes to any slot's words
+};
+
+} // namespace lexorin32

@@ -1,0 +1,54 @@
+#include "grid/Slots.h"
+
+#include "Word.h"
+
+namespace lexorin32 {
+
+std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
+{
+    const auto open = [&](int row, int column) {
+        return row >= 0 && column >= 0 && row < grid.height && column < grid.width &&
+               grid.at(row, column) != Block;
+    };
+    std::vector<Slot> across, down;
+    std::vector<bool> inSlot(grid.squares.size(), false);
+    int number = 0;
+    for (int row = 0; row < grid.height; ++row) {
+        for (int column = 0; column < grid.width; ++column) {
+            if (!open(row, column))
+                continue;
+            bool numbered = false;
+            for (const bool isAcross : {true, false}) {
+                const int dr = isAcross ? 0 : 1, dc = isAcross ? 1 : 0;
+                if (open(row - dr, column - dc) || !open(row + dr, column + dc))
+                    continue;
+                if (!numbered)
+                    ++number;
+                numbered = true;
+                Slot slot{number, isAcross, {}};
+                for (int r = row, c = column; open(r, c); r += dr, c += dc) {
+                    slot.squares.push_back(r * grid.width + c);
+                    inSlot[static_cast<std::size_t>(slot.squares.back())] = true;
+                }
+                if (slot.squares.size() > MaxWordLength)
+                    return GridError{row + 1, column + 1,
+                                     std::string("an ") + (isAcross ? "across" : "down") +
+                                         " run of " + std::to_string(slot.squares.size()) +
+                                         " squares, more than " + std::to_string(MaxWordLength)};
+                (isAcross ? across : down).push_back(std::move(slot));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < grid.squares.size(); ++i)
+        if (grid.squares[i] == Empty && !inSlot[i])
+            return GridError{static_cast<int>(i) / grid.width + 1,
+                             static_cast<int>(i) % grid.width + 1,
+                             "an empty square in no slot (no run of two or more squares)"};
+    if (across.empty() && down.empty())
+        return GridError{1, 1, "no slot: the grid has no run of two or more squares"};
+    across.insert(across.end(), std::make_move_iterator(down.begin()),
+                  std::make_move_iterator(down.end()));
+    return across;
+}
+
+} // namespace lexorin32

@@ -1,0 +1,420 @@
+// Grids: reading, slots and numbering, the arc-consistent domains against a
+// plain reference, and fills checked for validity (and, where none is found,
+// against an exhaustive search).
+#include "grid/Filler.h"
+#include "grid/GridDomains.h"
+#include "grid/GridText.h"
+#include "grid/Slots.h"
+#include "grid/WordIndex.h"
+
+#include "Word.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace lexorin32;
+
+Grid gridOf(const std::string& text)
+{
+    auto read = readGridText(text);
+    EXPECT_TRUE(std::holds_alternative<Grid>(read)) << text;
+    return std::get<Grid>(read);
+}
+
+std::vector<Slot> slotsOf(const Grid& grid)
+{
+    auto slots = findSlots(grid);
+    EXPECT_TRUE(std::holds_alternative<std::vector<Slot>>(slots));
+    return std::get<std::vector<Slot>>(slots);
+}
+
+std::vector<bool> allLengths()
+{
+    return std::vector<bool>(MaxWordLength + 1, true);
+}
+
+std::string slotText(const Grid& grid, const Slot& slot)
+{
+    std::string text;
+    for (const int q : slot.squares)
+        text.push_back(grid.squares[static_cast<std::size_t>(q)]);
+    return text;
+}
+
+TEST(GridSlots, NumberedInReadingOrderAcrossThenDown)
+{
+    const Grid grid = gridOf("..#..\n.....\n#...#\n.....\n..#..\n");
+    std::vector<std::string> names;
+    for (const Slot& s : slotsOf(grid))
+        names.push_back(s.name() + ":" + std::to_string(s.length()));
+    const std::vector<std::string> expected = {"1A:2",  "3A:2",  "5A:5", "7A:3", "8A:5",
+                                               "10A:2", "11A:2", "1D:2", "2D:5", "3D:5",
+                                               "4D:2",  "6D:3",  "8D:2", "9D:2"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST(GridText, ReadsCaseBlankLinesAndCrLf)
+{
+    const Grid grid = gridOf("\nc?T\r\n\n#.a\n");
+    EXPECT_EQ(grid.width, 3);
+    EXPECT_EQ(grid.height, 2);
+    EXPECT_EQ(gridText(grid), "C.T\n#.A\n");
+}
+
+TEST(GridText, MalformedGridsNameRowAndColumn)
+{
+    const std::string longRun(33, '.');
+    struct Case
+    {
+        std::string text;
+        int row, column;
+        std::string reason;
+    } cases[] = {
+        {"...\n..\n", 2, 3, "shorter"},
+        {"..\n...\n", 2, 3, "longer"},
+        {"..\n.!\n", 2, 2, "no square"},
+        {"", 1, 1, "empty"},
+        {".." + std::string("\n") + longRun + "\n", 2, 3, "longer"},
+        {longRun + "\n", 1, 1, "more than 32"},
+        {"..\n#.\n..\n.#\n", 0, 0, ""},
+        {"#.#\n###\n", 1, 2, "in no slot"},
+        {"#\n", 1, 1, "no slot"},
+        {std::string(65, '.') + "\n", 1, 65, "more than 64"},
+        {[] {
+             std::string rows;
+             for (int r = 0; r < 65; ++r)
+                 rows += "..\n";
+             return rows;
+         }(),
+         65, 1, "more than 64 rows"},
+    };
+    for (const Case& c : cases) {
+        auto read = readGridText(c.text);
+        std::optional<GridError> error;
+        if (const auto* e = std::get_if<GridError>(&read))
+            error = *e;
+        else if (const auto slots = findSlots(std::get<Grid>(read));
+                 const auto* e2 = std::get_if<GridError>(&slots))
+            error = *e2;
+        if (c.row == 0) {
+            EXPECT_FALSE(error) << c.text << ": " << error->message();
+            continue;
+        }
+        ASSERT_TRUE(error) << c.text;
+        EXPECT_EQ(error->row, c.row) << c.text;
+        EXPECT_EQ(error->column, c.column) << c.text;
+        EXPECT_NE(error->message().find(c.reason), std::string::npos) << error->message();
+    }
+}
+
+// The plain reference: each slot's fitting words, then words without a
+// crossing partner struck out until nothing changes.
+std::vector<std::set<std::string>> referenceDomains(const Grid& grid,
+                                                    const std::vector<Slot>& slots,
+                                                    const std::vector<std::string>& words)
+{
+    std::vector<std::set<std::string>> domains(slots.size());
+    std::set<std::string> given;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const std::string text = slotText(grid, slots[i]);
+        if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+            domains[i] = {text};
+            given.insert(text);
+        }
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const std::string text = slotText(grid, slots[i]);
+        if (given.count(text))
+            continue;
+        for (const std::string& w : words) {
+            bool fits = w.size() == text.size() && !given.count(w);
+            for (std::size_t p = 0; fits && p < w.size(); ++p)
+                fits = text[p] == Empty || text[p] == w[p];
+            if (fits)
+                domains[i].insert(w);
+        }
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t a = 0; a < slots.size(); ++a)
+            for (std::size_t b = 0; b < slots.size(); ++b)
+                for (std::size_t p = 0; p < slots[a].squares.size(); ++p)
+                    for (std::size_t q = 0; q < slots[b].squares.size(); ++q) {
+                        if (a == b || slots[a].squares[p] != slots[b].squares[q])
+                            continue;
+                        for (auto it = domains[a].begin(); it != domains[a].end();) {
+                            const bool supported =
+                                std::any_of(domains[b].begin(), domains[b].end(),
+                                            [&](const std::string& w) { return w[q] == (*it)[p]; });
+                            if (supported) {
+                                ++it;
+                            } else {
+                                it = domains[a].erase(it);
+                                changed = true;
+                            }
+                        }
+                    }
+    }
+    return domains;
+}
+
+// A random grid of a few rows and columns, some blocks, some given letters
+// from a small alphabet so that crossings prune.
+std::string randomGrid(std::mt19937& random, int height, int width, const char* letters)
+{
+    std::string text;
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            const unsigned roll = random() % 16;
+            text.push_back(roll < 2 ? '#' : roll < 4 ? letters[random() % 3] : '.');
+        }
+        text.push_back('\n');
+    }
+    return text;
+}
+
+std::vector<std::string> randomWords(std::mt19937& random, std::size_t count, const char* letters,
+                                     std::size_t alphabet)
+{
+    std::set<std::string> words;
+    while (words.size() < count) {
+        std::string w(2 + random() % 4, 'A');
+        for (char& c : w)
+            c = letters[random() % alphabet];
+        words.insert(w);
+    }
+    return {words.begin(), words.end()};
+}
+
+std::vector<ScoredWord> scored(const std::vector<std::string>& words)
+{
+    std::vector<ScoredWord> result;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        result.push_back({words[i], static_cast<std::uint8_t>((i * 37) % 101)});
+    return result;
+}
+
+// A grid of the random ones that reads and has slots.
+struct RandomCase
+{
+    std::string text;
+    Grid grid;
+    std::vector<Slot> slots;
+};
+
+std::optional<RandomCase> randomCase(std::mt19937& random, const char* letters)
+{
+    RandomCase c;
+    c.text = randomGrid(random, 2 + static_cast<int>(random() % 4),
+                        2 + static_cast<int>(random() % 4), letters);
+    c.grid = std::get<Grid>(readGridText(c.text));
+    auto slots = findSlots(c.grid);
+    if (!std::holds_alternative<std::vector<Slot>>(slots))
+        return std::nullopt;
+    c.slots = std::get<std::vector<Slot>>(slots);
+    return c;
+}
+
+TEST(GridDomains, EqualThePlainReference)
+{
+    std::mt19937 random(21);
+    const char* letters = "ABCD";
+    int compared = 0, emptied = 0;
+    for (int round = 0; round < 400; ++round) {
+        const auto words = randomWords(random, 60 + random() % 200, letters, 4);
+        const auto c = randomCase(random, letters);
+        if (!c)
+            continue;
+        const auto list = scored(words);
+        const WordIndex index(list, allLengths());
+        GridDomains domains(c->grid, c->slots, index);
+        const bool consistent = domains.makeConsistent();
+        const auto expected = referenceDomains(c->grid, c->slots, words);
+        const bool expectedConsistent =
+            std::none_of(expected.begin(), expected.end(), [](const auto& d) { return d.empty(); });
+        ++compared;
+        emptied += !expectedConsistent;
+        EXPECT_EQ(consistent, expectedConsistent) << c->text;
+        if (!consistent) {
+            ASSERT_TRUE(domains.emptied()) << c->text;
+            continue;
+        }
+        for (std::size_t i = 0; i < c->slots.size(); ++i) {
+            if (domains.isGiven(i)) {
+                EXPECT_EQ(expected[i].size(), 1u);
+                continue;
+            }
+            std::set<std::string> found;
+            std::vector<int> scores;
+            domains.forEachWord(i, [&](std::size_t k) {
+                found.insert(std::string(index.word(c->slots[i].length(), k)));
+                scores.push_back(index.score(c->slots[i].length(), k));
+                return true;
+            });
+            EXPECT_EQ(found, expected[i]) << c->text << c->slots[i].name();
+            EXPECT_EQ(domains.count(i), found.size());
+            EXPECT_TRUE(std::is_sorted(scores.rbegin(), scores.rend())) << "best first";
+        }
+    }
+    EXPECT_GT(compared, 200);
+    EXPECT_GT(emptied, 10) << "some grids have no fill";
+    EXPECT_LT(emptied, compared - 50) << "most grids have one";
+}
+
+// Some fill exists: plain backtracking over every slot's fitting words.
+bool someFill(const Grid& grid, const std::vector<Slot>& slots,
+              const std::vector<std::string>& words, std::size_t slot, std::string& squares,
+              std::set<std::string>& used)
+{
+    if (slot == slots.size())
+        return true;
+    const std::string text = [&] {
+        std::string t;
+        for (const int q : slots[slot].squares)
+            t.push_back(squares[static_cast<std::size_t>(q)]);
+        return t;
+    }();
+    const bool given = std::none_of(text.begin(), text.end(), [](char c) { return c == Empty; }) &&
+                       std::all_of(slots[slot].squares.begin(), slots[slot].squares.end(),
+                                   [&](int q) { return grid.squares[q] != Empty; });
+    std::vector<std::string> candidates;
+    if (given)
+        candidates.push_back(text);
+    else
+        for (const std::string& w : words)
+            if (w.size() == text.size())
+                candidates.push_back(w);
+    for (const std::string& w : candidates) {
+        bool fits = given || !used.count(w);
+        for (std::size_t p = 0; fits && p < w.size(); ++p)
+            fits = text[p] == Empty || text[p] == w[p];
+        if (!fits)
+            continue;
+        const std::string before = squares;
+        for (std::size_t p = 0; p < w.size(); ++p)
+            squares[static_cast<std::size_t>(slots[slot].squares[p])] = w[p];
+        used.insert(w);
+        if (someFill(grid, slots, words, slot + 1, squares, used))
+            return true;
+        if (!given)
+            used.erase(w);
+        squares = before;
+    }
+    return false;
+}
+
+TEST(Filler, FillsAreValidAndNoFillMeansNone)
+{
+    std::mt19937 random(2121);
+    const char* letters = "ABCDE";
+    int filled = 0, none = 0;
+    for (int round = 0; round < 150; ++round) {
+        const auto words = randomWords(random, 40 + random() % 150, letters, 5);
+        const auto c = randomCase(random, letters);
+        if (!c)
+            continue;
+        const auto list = scored(words);
+        const WordIndex index(list, allLengths());
+        GridDomains domains(c->grid, c->slots, index);
+        const auto result = fillGrid(domains, round % 3,
+                                     std::chrono::steady_clock::now() + std::chrono::seconds(30));
+        ASSERT_NE(result.outcome, FillResult::TimedOut) << c->text;
+        std::set<std::string> givenWords;
+        for (std::size_t i = 0; i < c->slots.size(); ++i)
+            if (domains.isGiven(i))
+                givenWords.insert(slotText(c->grid, c->slots[i]));
+        if (result.outcome == FillResult::NoFill) {
+            ++none;
+            std::string squares(c->grid.squares.begin(), c->grid.squares.end());
+            std::set<std::string> used = givenWords;
+            EXPECT_FALSE(someFill(c->grid, c->slots, words, 0, squares, used)) << c->text;
+            continue;
+        }
+        ++filled;
+        Grid out = c->grid;
+        std::set<std::string> used;
+        for (std::size_t i = 0; i < c->slots.size(); ++i) {
+            if (domains.isGiven(i))
+                continue;
+            const std::string w(index.word(c->slots[i].length(), result.words[i]));
+            EXPECT_TRUE(used.insert(w).second) << c->text << w << " twice";
+            EXPECT_FALSE(givenWords.count(w)) << c->text << w << " is given elsewhere";
+            for (std::size_t p = 0; p < w.size(); ++p) {
+                char& square = out.squares[static_cast<std::size_t>(c->slots[i].squares[p])];
+                EXPECT_TRUE(square == Empty || square == w[p])
+                    << c->text << " crossing " << w << " at " << c->slots[i].name() << " seed "
+                    << round % 3 << " level " << domains.levels() << "\n"
+                    << gridText(out);
+                square = w[p];
+            }
+        }
+        EXPECT_EQ(std::count(out.squares.begin(), out.squares.end(), Empty), 0) << c->text;
+        for (std::size_t i = 0; i < c->slots.size(); ++i) {
+            const std::string w = slotText(out, c->slots[i]);
+            EXPECT_TRUE(givenWords.count(w) || std::binary_search(words.begin(), words.end(), w))
+                << c->text << w;
+        }
+    }
+    EXPECT_GT(filled, 50);
+    EXPECT_GT(none, 10);
+}
+
+TEST(Filler, SameSeedSameFill)
+{
+    std::mt19937 random(7);
+    const auto words = randomWords(random, 3000, "ABCDEFGHIJ", 10);
+    const auto list = scored(words);
+    const WordIndex index(list, allLengths());
+    const Grid grid = gridOf("....\n....\n....\n....\n");
+    const auto slots = slotsOf(grid);
+    std::vector<std::vector<std::size_t>> fills;
+    for (const std::uint64_t seed : {5, 5, 9, 9}) {
+        GridDomains domains(grid, slots, index);
+        const auto result = fillGrid(domains, seed, std::chrono::steady_clock::time_point::max());
+        ASSERT_EQ(result.outcome, FillResult::Filled);
+        fills.push_back(result.words);
+    }
+    EXPECT_EQ(fills[0], fills[1]);
+    EXPECT_EQ(fills[2], fills[3]);
+}
+
+TEST(Filler, ThemeEntryOutsideTheWordsIsKeptAndGivenWordsTakenOnce)
+{
+    const std::vector<std::string> words = {"AB", "BA", "AA", "QZ", "ZA", "QA", "ZB"};
+    const auto list = scored(words);
+    const WordIndex index(list, allLengths());
+    // QZ is no word but given: it stays, and no other slot takes it.
+    const Grid grid = gridOf("QZ\n..\n");
+    const auto slots = slotsOf(grid);
+    GridDomains domains(grid, slots, index);
+    ASSERT_TRUE(domains.makeConsistent());
+    EXPECT_TRUE(domains.isGiven(0));
+    EXPECT_EQ(domains.count(0), 1u);
+    const auto result = fillGrid(domains, 0, std::chrono::steady_clock::time_point::max());
+    ASSERT_EQ(result.outcome, FillResult::Filled);
+    std::set<std::string> seen = {"QZ"};
+    for (std::size_t i = 1; i < slots.size(); ++i)
+        EXPECT_TRUE(seen.insert(std::string(index.word(2, result.words[i]))).second);
+
+    // A given dictionary word is taken: AB is 1A, so 2D can only be BB.
+    const std::vector<std::string> only = {"AB", "BB"};
+    const auto onlyList = scored(only);
+    const WordIndex onlyIndex(onlyList, allLengths());
+    const Grid clash = gridOf("AB\n#.\n");
+    const auto clashSlots = slotsOf(clash);
+    GridDomains clashing(clash, clashSlots, onlyIndex);
+    ASSERT_TRUE(clashing.makeConsistent());
+    const auto clashFill = fillGrid(clashing, 0, std::chrono::steady_clock::time_point::max());
+    ASSERT_EQ(clashFill.outcome, FillResult::Filled);
+    EXPECT_EQ(onlyIndex.word(2, clashFill.words[1]), "BB");
+}
+
+} // namespace
