@@ -1,7 +1,8 @@
 // A regular file mapped read-only into memory: its pages are the page cache's
 // own, so a load neither copies the file nor touches the parts a search never
-// reads. Main.Dic is only ever replaced by renaming a new file over it (never
-// rewritten in place), which leaves an existing mapping of the old file intact.
+// reads. For a process that answers one query and ends: a file replaced by
+// renaming leaves the mapping intact, but one cut short in place under it would
+// end the process, so what keeps a dictionary for long reads a copy instead.
 #pragma once
 
 #include "RegularFile.h"

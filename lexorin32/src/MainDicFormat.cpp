@@ -351,6 +351,23 @@ std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
     return image;
 }
 
+std::optional<MainDicImage> MainDicImage::readCopy(const std::string& fileName,
+                                                   RegularFile::Status* status)
+{
+    RegularFile file = RegularFile::open(fileName, MaxFileSize);
+    if (status)
+        *status = file.status();
+    if (file.status() != RegularFile::Status::Open || file.size() < OldHeaderSize)
+        return std::nullopt;
+    ImageBuffer copy(file.size());
+    if (copy.empty() || file.read(copy.data(), file.size()) != file.size())
+        return std::nullopt;
+    auto image = load(copy.data(), file.size(), {});
+    if (image)
+        image->m_copy = std::move(copy);
+    return image;
+}
+
 std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words,
                                          const std::vector<EntryInfo>& infos, bool scored,
                                          std::uint32_t version)

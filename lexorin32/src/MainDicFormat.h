@@ -139,12 +139,18 @@ public:
     static std::optional<MainDicImage> parse(const unsigned char* data, std::size_t size,
                                              LengthRange lengths = {});
     // Maps a file read-only and validates it, or of it the header and the
-    // groups of `lengths` (the rest is never read); nothing when it is missing, no
-    // regular file, unreadable or not valid. Never blocks, whatever the name
-    // points to. `status`, when given, tells how opening the file went.
+    // groups of `lengths` (the rest is never read), for a one-query process; nothing when it is
+    // missing, no regular file, unreadable or not valid. Never blocks, whatever the name points to.
+    // `status`, when given, tells how opening the file went.
     static std::optional<MainDicImage> read(const std::string& fileName,
                                             RegularFile::Status* status = nullptr,
                                             LengthRange lengths = {});
+    // Reads a whole file into memory of its own and validates all of it. For
+    // a process that keeps the dictionary for long: a mapping would let the
+    // file, cut short or rewritten in place while it runs, crash it or feed
+    // it bytes no check has seen.
+    static std::optional<MainDicImage> readCopy(const std::string& fileName,
+                                                RegularFile::Status* status = nullptr);
 
 private:
     // Validates the file's `size` bytes at `p`, the header and the groups of
