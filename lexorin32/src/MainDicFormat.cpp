@@ -319,6 +319,21 @@ std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::
     return image;
 }
 
+// Reads a file's header into `header` and checks it against the file's size:
+// its size, or 0 when the file is no dictionary.
+static std::size_t readHeaderOf(RegularFile& file, unsigned char (&header)[HeaderSize])
+{
+    if (file.size() < OldHeaderSize || file.read(header, OldHeaderSize) != OldHeaderSize)
+        return 0;
+    const std::size_t headerSize = headerSizeOf(header);
+    if (headerSize == 0 || file.size() < headerSize ||
+        file.read(header + OldHeaderSize, headerSize - OldHeaderSize) !=
+            headerSize - OldHeaderSize ||
+        !checkHeader(header, file.size()))
+        return 0;
+    return headerSize;
+}
+
 std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
                                                RegularFile::Status* status, LengthRange lengths)
 {
@@ -330,13 +345,8 @@ std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
     // The header first: a file that is no dictionary, or not the size its
     // header gives, is refused before the rest is mapped.
     unsigned char header[HeaderSize];
-    if (file.size() < OldHeaderSize || file.read(header, OldHeaderSize) != OldHeaderSize)
-        return std::nullopt;
-    const std::size_t headerSize = headerSizeOf(header);
-    if (headerSize == 0 || file.size() < headerSize ||
-        file.read(header + OldHeaderSize, headerSize - OldHeaderSize) !=
-            headerSize - OldHeaderSize ||
-        !checkHeader(header, file.size()))
+    const std::size_t headerSize = readHeaderOf(file, header);
+    if (headerSize == 0)
         return std::nullopt;
     FileMapping mapping(file, file.size());
     if (mapping.empty())
@@ -357,10 +367,20 @@ std::optional<MainDicImage> MainDicImage::readCopy(const std::string& fileName,
     RegularFile file = RegularFile::open(fileName, MaxFileSize);
     if (status)
         *status = file.status();
-    if (file.status() != RegularFile::Status::Open || file.size() < OldHeaderSize)
+    if (file.status() != RegularFile::Status::Open)
+        return std::nullopt;
+    // The header first, as for a mapping: a file that is no dictionary takes no
+    // memory for the rest.
+    unsigned char header[HeaderSize];
+    const std::size_t headerSize = readHeaderOf(file, header);
+    if (headerSize == 0)
         return std::nullopt;
     ImageBuffer copy(file.size());
-    if (copy.empty() || file.read(copy.data(), file.size()) != file.size())
+    if (copy.empty())
+        return std::nullopt;
+    std::memcpy(copy.data(), header, headerSize);
+    const std::size_t rest = file.size() - headerSize;
+    if (file.read(copy.data() + headerSize, rest) != rest)
         return std::nullopt;
     auto image = load(copy.data(), file.size(), {});
     if (image)
