@@ -7,10 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <iterator>
-#include <sstream>
 
 namespace cli {
 
