@@ -10,6 +10,7 @@
 #include "QueryMatcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <vector>
 
@@ -69,6 +70,16 @@ std::variant<lexorin32::QueryMatcher, std::string> matcherFor(const SearchReques
     return lexorin32::QueryMatcher(pattern, letters, r.minLength, r.maxLength);
 }
 
+// Whether a filter rejects most words of most slices: one that rules letters
+// out (a slice of such a first letter has none it passes), or that requires
+// two rare letters (one alone is found in most slices).
+bool rejectsMost(const lexorin32::MaskFilter& filter)
+{
+    constexpr auto bit = [](char letter) { return 1u << (letter - 'A'); };
+    constexpr std::uint32_t Rare = bit('J') | bit('Q') | bit('X') | bit('Z');
+    return (filter.select & ~filter.expected) != 0 || std::popcount(filter.expected & Rare) >= 2;
+}
+
 // The lengths and first letters the query's words can have: only the main
 // dictionary's words of those are read.
 lexorin32::LengthRange wordsToRead(const lexorin32::QueryMatcher& query)
@@ -77,6 +88,13 @@ lexorin32::LengthRange wordsToRead(const lexorin32::QueryMatcher& query)
     lexorin32::LengthRange r{query.minLength(), query.maxLength(), start.first, start.last};
     if (!start.fixed.empty())
         r.firstLetter = r.lastLetter = start.fixed[0];
+    // A query that fixes neither its start nor a window of letters, and whose
+    // masks most words fail, has only the words its masks pass read (*Q*Z*);
+    // for one that most words pass, finding the few slices it can skip costs
+    // more than it saves.
+    else if (r.firstLetter == 'A' && r.lastLetter == 'Z' && !query.anchor() &&
+             rejectsMost(query.maskFilter()))
+        r.wordsHeld = query.maskFilter();
     return r;
 }
 

@@ -5,11 +5,13 @@
 // first letters of a partial load. Whatever loads must then list, look up and
 // search in all three modes without harm, and a part holds exactly the whole's
 // words of its lengths (and, when the whole lists them in order, of its first
-// letters; out of order, its slices are what the binary search finds).
+// letters; out of order, its slices are what the binary search finds), and a
+// load of the words a letter filter passes exactly those.
 #include "Checksum.h"
 #include "CompiledDictionary.h"
 #include "FuzzCheck.h"
 #include "FuzzFile.h"
+#include "LetterCounts.h"
 #include "LittleEndian.h"
 #include "NaiveReference.h"
 
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,45 @@ void checkPart(const std::optional<lexorin32::MainDicImage>& whole,
         return w[0] < lengths.firstLetter || w[0] > lengths.lastLetter;
     });
     FUZZ_REQUIRE(words == wholeWords);
+    for (const auto& w : words)
+        FUZZ_REQUIRE(partial.contains(w));
+}
+
+// A load of the words a letter filter passes, in memory and from the file:
+// both or neither; whatever it lists passes the filter, whether or not the
+// whole loads (the text of the slices it rejects is never read); and when the
+// whole loads in order, it holds exactly the whole's words that pass, and
+// finds each of them.
+void checkFiltered(const std::optional<lexorin32::MainDicImage>& whole,
+                   const std::vector<unsigned char>& bytes, const lexorin32::MaskFilter& filter)
+{
+    const lexorin32::LengthRange lengths{1, lexorin32::MaxWordLength, 'A', 'Z', filter};
+    auto part = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), lengths);
+    const auto read =
+        lexorin32::MainDicImage::read(fuzzFile(bytes.data(), bytes.size()), nullptr, lengths);
+    FUZZ_REQUIRE(part.has_value() == read.has_value());
+    FUZZ_REQUIRE(part || !whole);
+    if (!part)
+        return;
+    const bool filtered = part->wordsHeld() != lexorin32::MaskFilter{};
+    const lexorin32::CompiledDictionary partial(std::move(*part));
+    const auto words = listAll(partial);
+    for (const auto& w : words)
+        FUZZ_REQUIRE(!filtered || filter.accepts(lexorin32::letterMask(w)));
+    if (!whole)
+        return;
+    auto wholeWords = listAll(
+        lexorin32::CompiledDictionary(*lexorin32::MainDicImage::parse(bytes.data(), bytes.size())));
+    if (std::adjacent_find(wholeWords.begin(), wholeWords.end(), std::greater_equal<>()) !=
+        wholeWords.end())
+        return;
+    if (filtered)
+        std::erase_if(wholeWords, [&](const std::string& w) {
+            return !filter.accepts(lexorin32::letterMask(w));
+        });
+    FUZZ_REQUIRE(words == wholeWords);
+    for (const auto& w : words)
+        FUZZ_REQUIRE(partial.contains(w));
 }
 
 } // namespace
@@ -112,6 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                          firstLetters[1]};
     auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size());
     checkPart(image, bytes, lengths);
+    // Filters that hold a few words, most, or none of a slice: two rare
+    // letters, a letter ruled out, one of two letters.
+    constexpr std::uint32_t Q = 1u << ('Q' - 'A'), Z = 1u << ('Z' - 'A'), E = 1u << ('E' - 'A');
+    constexpr lexorin32::MaskFilter Filters[4] = {{Q | Z, Q | Z, 0}, {E, 0, 0}, {0, 0, Q | E}, {}};
+    checkFiltered(image, bytes, Filters[data[1] % 4]);
 
     // The same bytes as a file: read() takes exactly what parse() takes.
     const std::string& file = fuzzFile(bytes.data(), bytes.size());

@@ -1,6 +1,8 @@
 #include "CompiledDictionary.h"
 
 #include "LengthGroupCursor.h"
+#include "LetterCounts.h"
+#include "LittleEndian.h"
 
 namespace lexorin32 {
 
@@ -14,12 +16,19 @@ std::optional<EntryInfo> CompiledDictionary::entry(std::string_view word) const
     if (!isWord(word))
         return std::nullopt;
     const std::size_t len = word.size();
-    std::uint32_t lo = 0, hi = m_image.group(len).count;
+    // Only the slice of its first letter is searched: in an image that holds
+    // some words only, the others may have text no check has seen.
+    auto [lo, hi] = m_image.slice(len, word[0]);
+    if (!m_image.wordsHeld().accepts(letterMask(word)))
+        return std::nullopt;
     while (lo < hi) {
         const std::uint32_t mid = lo + (hi - lo) / 2;
         const std::string_view w = m_image.word(len, mid);
         if (w == word)
-            return m_image.info(len, mid);
+            return m_image.wordsHeld().accepts(
+                       loadLittleEndian32(m_image.masks(len) + 4 * std::size_t{mid}))
+                       ? std::optional(m_image.info(len, mid))
+                       : std::nullopt;
         if (w < word)
             lo = mid + 1;
         else

@@ -23,20 +23,32 @@ template <typename M> class LengthGroupCursor final : public WordCursor
 {
 public:
     LengthGroupCursor(const MainDicImage& image, const M& matcher, std::string_view after)
-        : m_image(image), m_matcher(matcher)
+        : m_image(image), m_matcher(matcher),
+          m_filter(withHeld(matcher.maskFilter(), image.wordsHeld()))
     {
+        // An image that holds some words only may have text no check has
+        // seen: only the masks lead to words there, never a search of the text.
+        m_textSearchable = image.wordsHeld() == MaskFilter{};
         const std::size_t last = std::min(matcher.maxLength(), MaxWordLength);
         for (std::size_t len = std::max<std::size_t>(matcher.minLength(), 1); len <= last; ++len) {
             const std::uint32_t count = image.group(len).count;
             if (count == 0)
                 continue;
-            Lane lane{len, firstAfter(len, after), count, image.masks(len), {}, 0};
-            if constexpr (requires { matcher.start(); }) {
-                const auto [from, to] = startRange(len, matcher.start());
-                lane.index = std::max(lane.index, from);
-                lane.end = to;
+            Lane lane{
+                len, m_textSearchable ? firstAfter(len, after) : 0, count, image.masks(len), {}, 0};
+            if constexpr (requires { matcher.start(); })
+                if (m_textSearchable) {
+                    const auto [from, to] = startRange(len, matcher.start());
+                    lane.index = std::max(lane.index, from);
+                    lane.end = to;
+                }
+            bool found = advance(lane);
+            // Without a search of the text, the words up to `after` are skipped one by one.
+            while (found && !m_textSearchable && lane.head <= after) {
+                ++lane.index;
+                found = advance(lane);
             }
-            if (advance(lane))
+            if (found)
                 m_lanes[m_laneCount++] = lane;
         }
         buildTournament();
@@ -71,6 +83,20 @@ private:
         std::uint64_t headKey = 0;
         bool done = false; // no selected word left
     };
+
+    // A filter that passes only masks the image's filter passes, and as few
+    // others the matcher's rejects as it can: its anyOf is the image's when
+    // both have one (the matcher's exact rule still applies).
+    static MaskFilter withHeld(MaskFilter matcher, const MaskFilter& held)
+    {
+        if (((matcher.expected ^ held.expected) & matcher.select & held.select) != 0)
+            return {1u, 2u, 0}; // they disagree on a letter: no mask passes
+        matcher.select |= held.select;
+        matcher.expected |= held.expected;
+        if (held.anyOf != 0)
+            matcher.anyOf = held.anyOf;
+        return matcher;
+    }
 
     // The first eight letters as a number that sorts like them (zeros after a
     // shorter word): most comparisons of two heads are settled by it. Words
@@ -166,9 +192,9 @@ private:
     // Moves the lane onto its next selected word; false when it has none left.
     bool advance(Lane& lane) const
     {
-        const MaskFilter filter = m_matcher.maskFilter();
+        const MaskFilter filter = m_filter;
         if constexpr (requires { m_matcher.anchor(); })
-            if (const auto& anchor = m_matcher.anchor())
+            if (const auto& anchor = m_matcher.anchor(); anchor && m_textSearchable)
                 return advanceAnchored(lane, *anchor, filter);
         for (;;) {
             // Skip four words at a time while the prefilter rejects them all.
@@ -254,6 +280,8 @@ private:
 
     const MainDicImage& m_image;
     M m_matcher;
+    MaskFilter m_filter; // the matcher's, held to what the image holds
+    bool m_textSearchable = true;
     std::array<Lane, MaxWordLength> m_lanes{};
     std::size_t m_laneCount = 0;
     std::size_t m_leaves = 1;

@@ -212,6 +212,23 @@ bool checkHeader(const unsigned char* p, std::size_t size)
     return score <= MaxScore && (flags & ~KnownFlags) == 0;
 }
 
+// Whether the filter passes any of `count` masks; a scan like the two above.
+[[gnu::noinline]] bool anyAccepted(const MaskFilter& filter, const unsigned char* masks,
+                                   std::size_t count)
+{
+    const std::uint32_t select = filter.select, expected = filter.expected;
+    const std::uint32_t anyOf = filter.anyOf == 0 ? AllLetters : filter.anyOf;
+    // A mask passes when no selected bit differs and some bit of anyOf is
+    // set; masks are never zero, so AllLetters stands for no condition.
+    std::uint32_t passed = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t mask = loadLittleEndian32(masks + 4 * i);
+        passed |= static_cast<std::uint32_t>(((mask & select) ^ expected) == 0) &
+                  static_cast<std::uint32_t>((mask & anyOf) != 0);
+    }
+    return passed != 0;
+}
+
 } // namespace
 
 std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size_t size,
@@ -229,23 +246,33 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size
     if (firstLetter > lastLetter || lastLetter >= AlphabetSize)
         return std::nullopt;
     const bool allLetters = firstLetter == 0 && lastLetter == AlphabetSize - 1;
-    const bool whole = first == 1 && last == MaxWordLength && allLetters;
+    const bool whole =
+        first == 1 && last == MaxWordLength && allLetters && lengths.wordsHeld == MaskFilter{};
     const std::size_t infoSize = h.hasInfos() ? 2 : 0;
 
     // Only the groups asked for are validated, each before any is used; the
     // others are never touched. With some first letters only, a file with
     // slice checksums has only those slices validated; an older one has its
-    // groups validated whole, then narrowed to the letters.
-    const bool bySlices = !allLetters && h.hasInfos();
+    // groups validated whole, then narrowed to the letters. Asked only for
+    // words whose masks pass a filter, such a file has the text and infos
+    // validated of only the slices that hold one: every slice's masks are
+    // validated, so a slice whose masks pass none holds no word asked for,
+    // whatever its text.
+    const MaskFilter held = lengths.wordsHeld;
+    const bool byMasks = held != MaskFilter{} && h.hasInfos();
+    const bool bySlices = (!allLetters || byMasks) && h.hasInfos();
     std::array<std::uint32_t, MaxWordLength + 2> from{}, to{};
+    std::array<std::array<std::uint32_t, AlphabetSize + 1>, MaxWordLength + 1> sliceStarts{};
     for (std::size_t len = first; len <= last; ++len) {
         const unsigned char* text = p + l.text[len];
+        const unsigned char* masks = p + l.mask[len];
+        const unsigned char* infos = p + l.info[len];
         const std::uint32_t count = h.counts[len];
         from[len] = 0;
         to[len] = count;
         // The starts of the slices of the letters asked for, and of the next.
-        std::array<std::uint32_t, AlphabetSize + 1> starts{};
-        if (!allLetters)
+        auto& starts = sliceStarts[len];
+        if (!allLetters || bySlices)
             for (std::size_t letter = firstLetter; letter <= lastLetter + 1; ++letter)
                 starts[letter] = sliceStart(text, len, count, letter);
         if (bySlices) {
@@ -256,28 +283,29 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size
                     return std::nullopt;
                 const std::size_t a = starts[letter], n = starts[letter + 1] - a;
                 const std::size_t at = sliceSumsAt(len, letter);
+                if (checksum64(masks + 4 * a, 4 * n) != loadLittleEndian64(p + at + 8) ||
+                    (unionOfMasks(masks + 4 * a, n) >> AlphabetSize) != 0)
+                    return std::nullopt;
+                if (byMasks && !anyAccepted(held, masks + 4 * a, n))
+                    continue;
                 if (checksum64(text + a * len, n * len) != loadLittleEndian64(p + at) ||
-                    checksum64(p + l.mask[len] + 4 * a, 4 * n) != loadLittleEndian64(p + at + 8) ||
-                    checksum64(p + l.info[len] + 2 * a, 2 * n) != loadLittleEndian64(p + at + 16))
+                    checksum64(infos + 2 * a, 2 * n) != loadLittleEndian64(p + at + 16) ||
+                    !allCapitals(text + a * len, n * len) || !validInfos(infos + 2 * a, n))
                     return std::nullopt;
             }
-        } else {
-            const auto sum = [&](const auto& bounds) {
-                return checksum64(p + bounds[len],
-                                  static_cast<std::size_t>(bounds[len + 1] - bounds[len]));
-            };
-            if (sum(l.text) != textSum(p, len) || sum(l.mask) != maskSum(p, len) ||
-                (h.hasInfos() && sum(l.info) != infoSum(p, len)))
-                return std::nullopt;
+            continue;
         }
-        if (!allCapitals(text + std::size_t{from[len]} * len,
-                         std::size_t{to[len] - from[len]} * len) ||
-            (unionOfMasks(p + l.mask[len] + 4 * std::size_t{from[len]}, to[len] - from[len]) >>
-             AlphabetSize) != 0 ||
-            !validInfos(p + l.info[len] + infoSize * from[len],
-                        infoSize == 0 ? 0 : to[len] - from[len]))
+        const auto sum = [&](const auto& bounds) {
+            return checksum64(p + bounds[len],
+                              static_cast<std::size_t>(bounds[len + 1] - bounds[len]));
+        };
+        if (sum(l.text) != textSum(p, len) || sum(l.mask) != maskSum(p, len) ||
+            (h.hasInfos() && sum(l.info) != infoSum(p, len)) ||
+            !allCapitals(text, std::size_t{count} * len) ||
+            (unionOfMasks(masks, count) >> AlphabetSize) != 0 ||
+            !validInfos(infos, infoSize == 0 ? 0 : count))
             return std::nullopt;
-        if (!allLetters && !bySlices) {
+        if (!allLetters) {
             // Validated whole, then narrowed to the letters' slices.
             from[len] = starts[firstLetter];
             to[len] = std::max(from[len], starts[lastLetter + 1]);
@@ -291,6 +319,14 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size
     }
 
     MainDicImage image;
+    if (byMasks)
+        for (std::size_t len = first; len <= last; ++len)
+            for (std::size_t letter = 0; letter <= AlphabetSize; ++letter)
+                image.m_sliceStarts[len][letter] =
+                    (letter < firstLetter  ? from[len]
+                     : letter > lastLetter ? to[len]
+                                           : sliceStarts[len][letter]) -
+                    from[len];
     for (std::size_t len = first; len <= last; ++len) {
         image.m_groups[len] = {to[len] - from[len],
                                static_cast<std::size_t>(l.text[len]) + std::size_t{from[len]} * len,
@@ -299,6 +335,7 @@ std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size
         image.m_wordCount += to[len] - from[len];
     }
     image.m_hasInfos = h.hasInfos();
+    image.m_held = byMasks ? held : MaskFilter{};
     image.m_scored = (h.flags & ScoredFlag) != 0;
     image.m_data = p;
     return image;

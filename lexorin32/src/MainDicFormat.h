@@ -51,8 +51,10 @@
 // entries for Anagrams and In-Words without reading their text. A checksum per
 // group and table lets a search that knows its lengths read and validate only
 // their groups, and one per slice a search that knows how its words start
-// (Q[^U]*) only those slices: a short run of the command line need not read
-// the whole file. A slice's words are found by a binary search on their first
+// (Q[^U]*) only those slices, and a search whose letters most words lack
+// (*Q*Z*) the masks of every slice but the text and infos only of the slices
+// where some mask passes: a short run of the command line need not read the
+// whole file. A slice's words are found by a binary search on their first
 // letters, before they are validated; only the slice found is then used.
 //
 // Loading checks everything that memory safety rests on (magic, version, every
@@ -66,6 +68,7 @@
 #include "EntryInfo.h"
 #include "FileMapping.h"
 #include "ImageBuffer.h"
+#include "MaskFilter.h"
 #include "RegularFile.h"
 #include "Word.h"
 
@@ -75,6 +78,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lexorin32 {
@@ -90,13 +94,16 @@ struct LengthGroup
 // The word lengths a load takes in, shortest to longest, and the first letters
 // of the words it takes in of them; the groups of other lengths are neither
 // read nor held, nor (in a file with slice checksums) the slices of other
-// letters. The default is all of them.
+// letters. The default is all of them. In a file with slice checksums, only
+// the words whose letter masks pass `wordsHeld` are held: the slices that have
+// none have only their masks read (*Q*Z* reads the text of a few slices).
 struct LengthRange
 {
     std::size_t shortest = 1;
     std::size_t longest = MaxWordLength;
     char firstLetter = 'A';
     char lastLetter = 'Z';
+    MaskFilter wordsHeld{};
 };
 
 // A validated "Main.Dic", or the groups of it that were asked for, read where
@@ -133,6 +140,18 @@ public:
     }
     // Built from a scored list: the scores tell common entries from rare ones.
     bool scored() const { return m_scored; }
+    // The filter every word held passes: the text and infos of a word whose
+    // mask it rejects may not have been validated, and are not to be read.
+    MaskFilter wordsHeld() const { return m_held; }
+    // The index range of the words of one length that start with `letter`,
+    // found at the load; the whole group unless the load held some words only.
+    std::pair<std::uint32_t, std::uint32_t> slice(std::size_t length, char letter) const
+    {
+        if (m_held == MaskFilter{})
+            return {0, m_groups[length].count};
+        const std::size_t k = static_cast<std::size_t>(letter - 'A');
+        return {m_sliceStarts[length][k], m_sliceStarts[length][k + 1]};
+    }
 
     // Checks the header and everything the format promises about the groups
     // of `lengths`; nothing unless all of it holds.
@@ -164,6 +183,8 @@ private:
     std::uint32_t m_wordCount = 0;
     bool m_hasInfos = false;
     bool m_scored = false;
+    MaskFilter m_held;
+    std::array<std::array<std::uint32_t, 27>, MaxWordLength + 1> m_sliceStarts{};
     std::array<LengthGroup, MaxWordLength + 1> m_groups{};
 };
 

@@ -6,6 +6,7 @@
 
 #include "Checksum.h"
 #include "CompiledDictionary.h"
+#include "LetterCounts.h"
 #include "LittleEndian.h"
 #include "MainDicFormat.h"
 
@@ -225,9 +226,8 @@ TEST(MainDicPart, HoldsExactlyTheWordsOfItsLengths)
     }
 }
 
-// Loads of some first letters, in files with slices (version 4) and without
-// (version 3): the part holds exactly the words of its lengths and letters.
-TEST(MainDicSlices, APartOfSomeLettersHoldsExactlyTheirWords)
+// Words of every length starting with B, M, Q or Z, then all E or all U.
+std::vector<std::string> wordsOfFourLetters()
 {
     std::vector<std::string> words;
     for (std::size_t len = 1; len <= 32; ++len)
@@ -237,6 +237,14 @@ TEST(MainDicSlices, APartOfSomeLettersHoldsExactlyTheirWords)
                 words.push_back(c + std::string(len - 1, 'U'));
         }
     std::sort(words.begin(), words.end());
+    return words;
+}
+
+// Loads of some first letters, in files with slices (version 4) and without
+// (version 3): the part holds exactly the words of its lengths and letters.
+TEST(MainDicSlices, APartOfSomeLettersHoldsExactlyTheirWords)
+{
+    const std::vector<std::string> words = wordsOfFourLetters();
     const lexorin32::LengthRange parts[] = {{1, 32, 'A', 'A'}, {1, 32, 'Q', 'Q'}, {2, 5, 'B', 'M'},
                                             {3, 3, 'N', 'Z'},  {1, 32, 'Z', 'Z'}, {4, 32, 'C', 'P'},
                                             {1, 32, 'A', 'Z'}};
@@ -262,6 +270,49 @@ TEST(MainDicSlices, APartOfSomeLettersHoldsExactlyTheirWords)
             EXPECT_EQ(listed, expected) << where();
             for (const auto& w : words)
                 EXPECT_EQ(part.contains(w), held(w)) << w << ", " << where();
+        }
+    }
+}
+
+// Loads of the words a letter filter passes: a file with slices holds exactly
+// those (found by listing, by lookup and after a word), one without holds all
+// of its lengths.
+TEST(MainDicSlices, APartOfTheWordsAFilterPassesHoldsExactlyThem)
+{
+    const std::vector<std::string> words = wordsOfFourLetters();
+    const auto bit = [](char c) { return 1u << (c - 'A'); };
+    const lexorin32::MaskFilter filters[] = {
+        {bit('Q') | bit('U'), bit('Q') | bit('U'), 0}, // QU...
+        {bit('E'), 0, 0},                              // no E
+        {0, 0, bit('Z') | bit('Q')},                   // Z or Q
+        {bit('B') | bit('E'), bit('B') | bit('E'), 0}, // BE...
+        {bit('A'), bit('A'), 0},                       // none
+    };
+    for (const std::uint32_t version : {3u, 4u}) {
+        const Bytes bytes = lexorin32::encodeMainDic(words, {}, false, version);
+        for (std::size_t f = 0; f < std::size(filters); ++f) {
+            const lexorin32::LengthRange r{2, 30, 'A', 'Z', filters[f]};
+            auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), r);
+            ASSERT_TRUE(image.has_value()) << "filter " << f;
+            const lexorin32::CompiledDictionary part(std::move(*image));
+            const auto held = [&](const std::string& w) {
+                return w.size() >= r.shortest && w.size() <= r.longest &&
+                       (version == 3 || filters[f].accepts(lexorin32::letterMask(w)));
+            };
+            std::vector<std::string> expected;
+            std::copy_if(words.begin(), words.end(), std::back_inserter(expected), held);
+            for (const std::string after : {"", "MEE", "QUUUU"}) {
+                std::vector<std::string> listed, expectedAfter;
+                std::copy_if(expected.begin(), expected.end(), std::back_inserter(expectedAfter),
+                             [&](const std::string& w) { return w > after; });
+                const auto all = part.find(lexorin32::AllWordsMatcher(), after);
+                while (auto w = all->next())
+                    listed.emplace_back(*w);
+                EXPECT_EQ(listed, expectedAfter)
+                    << "version " << version << ", filter " << f << ", after " << after;
+            }
+            for (const auto& w : words)
+                EXPECT_EQ(part.contains(w), held(w)) << w << ", filter " << f;
         }
     }
 }
@@ -305,6 +356,42 @@ TEST_F(MainDicSliceDamage, IsSeenByTheLoadsThatReadTheSliceOnly)
                 << "-" << r.lastLetter;
             EXPECT_EQ(read.has_value(), parsed.has_value()) << "damage " << d;
         }
+    }
+}
+
+// A load of the words a filter passes reads the text and infos only of the
+// slices whose masks it passes, and every slice's masks.
+TEST(MainDicFilteredLoad, SeesDamageInTheSlicesWhoseMasksPassTheFilter)
+{
+    const auto bit = [](char c) { return 1u << (c - 'A'); };
+    const lexorin32::MaskFilter holdsG{bit('G'), bit('G'), 0}, holdsT{bit('T'), bit('T'), 0};
+    struct Case
+    {
+        std::function<void(Bytes&)> damage; // all in the slice of N of length 3 (NAT)
+        bool loadsHoldingG;
+    };
+    const Case cases[] = {
+        {[](Bytes& b) { b[TextOffset + 6] ^= 1; }, true},
+        {[](Bytes& b) { flipGroupChecksum(b, SliceSumOffset(3, 'N') + 3); }, true},
+        {[](Bytes& b) { flipGroupChecksum(b, SliceSumOffset(3, 'N') + 8); }, false},
+        {[](Bytes& b) { flipGroupChecksum(b, SliceSumOffset(3, 'N') + 23); }, true},
+    };
+    for (std::size_t d = 0; d < std::size(cases); ++d) {
+        Bytes bytes = lexorin32::encodeMainDic(Words);
+        cases[d].damage(bytes);
+        const lexorin32::LengthRange g{1, 32, 'A', 'Z', holdsG}, t{1, 32, 'A', 'Z', holdsT};
+        auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), g);
+        EXPECT_EQ(image.has_value(), cases[d].loadsHoldingG) << "damage " << d;
+        EXPECT_FALSE(lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), t)) << d;
+        if (!image)
+            continue;
+        const lexorin32::CompiledDictionary part(std::move(*image));
+        std::vector<std::string> listed;
+        const auto all = part.find(lexorin32::AllWordsMatcher(), {});
+        while (auto w = all->next())
+            listed.emplace_back(*w);
+        EXPECT_EQ(listed, (std::vector<std::string>{"AMONG", "MANGO"})) << "damage " << d;
+        EXPECT_FALSE(part.contains("NAT")) << "damage " << d;
     }
 }
 
