@@ -99,11 +99,23 @@ void checkPart(const std::optional<lexorin32::MainDicImage>& whole,
         FUZZ_REQUIRE(partial.contains(w));
 }
 
+// Whether every letter mask of the image is its word's: a crafted file whose
+// checksums fit may hold others.
+bool masksFitWords(const lexorin32::MainDicImage& image)
+{
+    for (std::size_t len = 1; len <= lexorin32::MaxWordLength; ++len)
+        for (std::uint32_t i = 0; i < image.group(len).count; ++i)
+            if (lexorin32::loadLittleEndian32(image.masks(len) + 4 * std::size_t{i}) !=
+                lexorin32::letterMask(image.word(len, i)))
+                return false;
+    return true;
+}
+
 // A load of the words a letter filter passes, in memory and from the file:
-// both or neither; whatever it lists passes the filter, whether or not the
-// whole loads (the text of the slices it rejects is never read); and when the
-// whole loads in order, it holds exactly the whole's words that pass, and
-// finds each of them.
+// both or neither; whatever it lists is a word, whether or not the whole
+// loads (the text of the slices it rejects is never read); and when the whole
+// loads in order, it holds only the whole's words, exactly those that pass
+// when the masks are the words' own, and finds each of them.
 void checkFiltered(const std::optional<lexorin32::MainDicImage>& whole,
                    const std::vector<unsigned char>& bytes, const lexorin32::MaskFilter& filter)
 {
@@ -118,8 +130,6 @@ void checkFiltered(const std::optional<lexorin32::MainDicImage>& whole,
     const bool filtered = part->wordsHeld() != lexorin32::MaskFilter{};
     const lexorin32::CompiledDictionary partial(std::move(*part));
     const auto words = listAll(partial);
-    for (const auto& w : words)
-        FUZZ_REQUIRE(!filtered || filter.accepts(lexorin32::letterMask(w)));
     if (!whole)
         return;
     auto wholeWords = listAll(
@@ -127,13 +137,17 @@ void checkFiltered(const std::optional<lexorin32::MainDicImage>& whole,
     if (std::adjacent_find(wholeWords.begin(), wholeWords.end(), std::greater_equal<>()) !=
         wholeWords.end())
         return;
+    for (const auto& w : words) {
+        FUZZ_REQUIRE(std::binary_search(wholeWords.begin(), wholeWords.end(), w));
+        FUZZ_REQUIRE(partial.contains(w));
+    }
+    if (!masksFitWords(*whole))
+        return;
     if (filtered)
         std::erase_if(wholeWords, [&](const std::string& w) {
             return !filter.accepts(lexorin32::letterMask(w));
         });
     FUZZ_REQUIRE(words == wholeWords);
-    for (const auto& w : words)
-        FUZZ_REQUIRE(partial.contains(w));
 }
 
 } // namespace
