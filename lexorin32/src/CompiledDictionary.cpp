@@ -1,7 +1,6 @@
 #include "CompiledDictionary.h"
 
 #include "LengthGroupCursor.h"
-#include "LetterCounts.h"
 #include "LittleEndian.h"
 
 namespace lexorin32 {
@@ -19,8 +18,6 @@ std::optional<EntryInfo> CompiledDictionary::entry(std::string_view word) const
     // Only the slice of its first letter is searched: in an image that holds
     // some words only, the others may have text no check has seen.
     auto [lo, hi] = m_image.slice(len, word[0]);
-    if (!m_image.wordsHeld().accepts(letterMask(word)))
-        return std::nullopt;
     while (lo < hi) {
         const std::uint32_t mid = lo + (hi - lo) / 2;
         const std::string_view w = m_image.word(len, mid);
