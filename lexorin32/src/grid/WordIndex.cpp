@@ -43,15 +43,23 @@ WordIndex::WordIndex(std::span<const ScoredWord> words, const std::vector<bool>&
         const std::size_t blockCount = (g.count + 63) / 64;
         g.text.reserve(g.count * length);
         g.scores.reserve(g.count);
-        g.bits.assign(length * 26 * blockCount, 0);
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            g.text.append(list[k].text);
-            g.scores.push_back(list[k].score);
-            for (std::size_t p = 0; p < length; ++p) {
-                const auto letter = static_cast<std::size_t>(letterIndex(list[k].text[p]));
-                g.bits[(p * 26 + letter) * blockCount + k / 64] |= std::uint64_t{1} << (k % 64);
-            }
+        g.bits.resize(length * 26 * blockCount);
+        for (const ScoredWord& w : list) {
+            g.text.append(w.text);
+            g.scores.push_back(w.score);
         }
+        // Block by block, each block's 26 letters at once, so that every word
+        // of the bitsets is written once and in order.
+        for (std::size_t p = 0; p < length; ++p)
+            for (std::size_t b = 0; b < blockCount; ++b) {
+                std::array<std::uint64_t, 26> block{};
+                const std::size_t end = std::min(g.count, (b + 1) * 64);
+                for (std::size_t k = b * 64; k < end; ++k)
+                    block[static_cast<std::size_t>(letterIndex(g.text[k * length + p]))] |=
+                        std::uint64_t{1} << (k % 64);
+                for (std::size_t letter = 0; letter < 26; ++letter)
+                    g.bits[(p * 26 + letter) * blockCount + b] = block[letter];
+            }
     }
 }
 
