@@ -58,6 +58,7 @@ lexorin32::QueryMatcher letters(bool anagrams, const std::string& text)
 void phrases(benchmark::State& state, const std::string& phrase)
 {
     lexorin32::PhraseQuery query;
+    query.order = lexorin32::PhraseOrder::Ranked;
     lexorin32::LetterRule::Counts counts{};
     for (char c : phrase) {
         ++query.letters[static_cast<std::size_t>(c - 'A')];
@@ -70,8 +71,10 @@ void phrases(benchmark::State& state, const std::string& phrase)
         const auto cursor = dictionary().find(spelled, {});
         while (auto w = cursor->next())
             candidates.push_back(*w);
-        answers = 0;
-        lexorin32::findPhrases(query, candidates, [&](auto) { return ++answers, true; });
+        // Ranked, as the command line puts them by default.
+        lexorin32::PhraseAnswers found;
+        lexorin32::findPhrases(query, candidates, {}, found);
+        answers = found.size();
     }
     state.counters["answers"] = static_cast<double>(answers);
 }

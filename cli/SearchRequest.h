@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 
+#include "EntryInfo.h"
 #include "Languages.h"
 #include "LetterFolding.h"
 
@@ -52,6 +53,13 @@ struct SearchRequest
     // letters become A-Z.
     const Language* language = &english();
     lexorin32::Folding folding = lexorin32::Folding::BaseLetters;
+
+    // Whether the options let this entry through (for phrases, each word of an answer).
+    bool admits(lexorin32::EntryInfo info) const
+    {
+        return info.score >= minScore && !(noNames && info.isName()) &&
+               !(noMultiword && info.isMultiword());
+    }
 
     Order effectiveOrder() const
     {

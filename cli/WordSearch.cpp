@@ -69,13 +69,6 @@ std::variant<lexorin32::QueryMatcher, std::string> matcherFor(const SearchReques
     return lexorin32::QueryMatcher(pattern, letters, r.minLength, r.maxLength);
 }
 
-// The entries the options let through.
-bool wanted(const SearchRequest& r, lexorin32::EntryInfo info)
-{
-    return info.score >= r.minScore && !(r.noNames && info.isName()) &&
-           !(r.noMultiword && info.isMultiword());
-}
-
 // Writes one entry, with ";SCORE" when asked for; false once the output ended.
 bool writeEntry(LineOutput& out, const SearchRequest& r, std::string_view word,
                 lexorin32::EntryInfo info)
@@ -107,7 +100,7 @@ int searchWords(const SearchRequest& request)
     if (request.effectiveOrder() == SearchRequest::Order::Alphabetical) {
         std::size_t left = limit;
         dictionaries.forEachMatch(query, [&](std::string_view word, lexorin32::EntryInfo info) {
-            if (!wanted(request, info))
+            if (!request.admits(info))
                 return true;
             return writeEntry(out, request, word, info) && --left > 0;
         });
@@ -123,7 +116,7 @@ int searchWords(const SearchRequest& request)
     };
     std::vector<Found> found;
     dictionaries.forEachMatch(query, [&](std::string_view word, lexorin32::EntryInfo info) {
-        if (wanted(request, info))
+        if (request.admits(info))
             found.push_back({word, info});
         return true;
     });

@@ -315,6 +315,58 @@ TEST_F(LexorinDictTool, PhrasesPrintEachSetOfWordsOnce)
     EXPECT_EQ(sortedLines(limited.out).size(), 2u) << limited.out;
 }
 
+// Scored words, a name (Omro) and a multi-word entry (DIRTYROOM): each rule of
+// the ranking decides between two of the answers of DORMITORY.
+TEST_F(LexorinDictTool, PhrasesComeBestFirstAndTheOptionsFilterEveryWord)
+{
+    writeFile("words.txt", "dirty;90\nroom;90\nmoor;65\nromo;65\ndormitory;65\nOmro;60\n"
+                           "dirt;80\nroomy;60\ndry;95\nrim;95\ntoo;90\nroo;5\n");
+    writeFile("phrases.txt", "dirty room\n");
+    writeFile("DirtRoomy.dic", "DIRT\nROOMY\n");
+    ASSERT_EQ(runTool("build words.txt --phrases phrases.txt Main.Dic").status, 0);
+    writeFile("Roomy.dic", "ROOMY\n");
+    const std::string ranked = "DIRTY ROOM;90\n"  // the weakest word scores best
+                               "DRY RIM TOO;90\n" // as weak, but more words
+                               "DORMITORY;65\n"
+                               "DIRTY MOOR;65\n" // all else equal: by text
+                               "DIRTY ROMO;65\n"
+                               "DIRTY OMRO;60\n" // the higher sum first
+                               "DIRT ROOMY;60\n"
+                               "DIRTYROOM;50\n"; // one entry, as stored
+    const std::pair<std::string, std::string> cases[] = {
+        {"--show-score", ranked},
+        {"--show-score --sort score", ranked},
+        {"", "DIRTY ROOM\nDRY RIM TOO\nDORMITORY\nDIRTY MOOR\nDIRTY ROMO\nDIRTY OMRO\n"
+             "DIRT ROOMY\nDIRTYROOM\n"},
+        {"--show-score --limit 3", "DIRTY ROOM;90\nDRY RIM TOO;90\nDORMITORY;65\n"},
+        {"--show-score --limit 1", "DIRTY ROOM;90\n"},
+        {"--show-score --limit 100", ranked},
+        {"--sort alpha", "DIRT ROOMY\nDIRTY MOOR\nDIRTY OMRO\nDIRTY ROMO\nDIRTY ROOM\n"
+                         "DIRTYROOM\nDORMITORY\nDRY RIM TOO\n"},
+        {"--sort alpha --limit 2 --show-score", "DIRT ROOMY;60\nDIRTY MOOR;65\n"},
+        {"--show-score --min-score 65",
+         "DIRTY ROOM;90\nDRY RIM TOO;90\nDORMITORY;65\nDIRTY MOOR;65\nDIRTY ROMO;65\n"},
+        {"--show-score --min-score 91", ""},
+        {"--show-score --no-names",
+         "DIRTY ROOM;90\nDRY RIM TOO;90\nDORMITORY;65\nDIRTY MOOR;65\nDIRTY ROMO;65\n"
+         "DIRT ROOMY;60\nDIRTYROOM;50\n"},
+        {"--show-score --no-multiword --min-score 60 --limit 6",
+         "DIRTY ROOM;90\nDRY RIM TOO;90\nDORMITORY;65\nDIRTY MOOR;65\nDIRTY ROMO;65\n"
+         "DIRTY OMRO;60\n"},
+        {"--show-score --contain dirty --limit 2", "DIRTY ROOM;90\nDIRTY MOOR;65\n"},
+        // A user word scores 100.
+        {"--show-score --limit 4 --user Roomy.dic",
+         "DIRTY ROOM;90\nDRY RIM TOO;90\nDIRT ROOMY;80\nDORMITORY;65\n"},
+        {"--show-score --limit 2 --user DirtRoomy.dic", "DIRT ROOMY;100\nDIRTY ROOM;90\n"},
+    };
+    for (const auto& [options, expected] : cases) {
+        const ToolRun r =
+            runTool("search phrases DORMITORY --main Main.Dic --user none " + options);
+        EXPECT_EQ(r.status, 0) << options << ": " << r.err;
+        EXPECT_EQ(r.out, expected) << options;
+    }
+}
+
 TEST_F(LexorinDictTool, UserDictionaryComesFromWhereTheProgramKeepsIt)
 {
     writeFile("words.txt", "ant\n");

@@ -1,10 +1,13 @@
 #include "PhraseAnagrams.h"
 
+#include "EntryInfo.h"
 #include "Word.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace lexorin32 {
@@ -135,58 +138,105 @@ private:
 class Search
 {
 public:
-    Search(const PhraseQuery& query, const LetterPacking& packing, const PhraseFound& found)
-        : m_query(query), m_packing(packing), m_found(found)
+    Search(const PhraseQuery& query, const LetterPacking& packing, PhraseAnswers& answers)
+        : m_query(query), m_packing(packing), m_answers(answers)
     {}
 
-    void addCandidate(std::string_view word, const Packed& counts, std::uint32_t mask)
+    void addCandidate(std::uint32_t original, std::size_t length, std::uint8_t score,
+                      const Packed& counts, std::uint32_t mask)
     {
-        const auto index = static_cast<std::uint32_t>(m_words.size());
-        m_words.push_back(word);
+        m_original.push_back(original);
+        m_length.push_back(static_cast<std::uint8_t>(length));
+        m_score.push_back(score);
         m_counts.push_back(counts);
+        m_masks.push_back(mask);
         for (std::uint32_t m = mask; m != 0; m &= m - 1)
-            m_byLetter[static_cast<std::size_t>(std::countr_zero(m))].push_back(index);
-        m_longest = std::max(m_longest, word.size());
+            ++m_holders[static_cast<std::size_t>(std::countr_zero(m))];
+        m_longest = std::max(m_longest, length);
     }
 
-    // Runs from `left` (counts with spare bits) with `start` already taken.
-    bool run(const Packed& left, std::size_t letters, std::span<const std::string_view> start)
+    // The candidate that is the `original`-th word, if it is one.
+    std::optional<std::uint32_t> candidate(std::uint32_t original) const
+    {
+        const auto at = std::lower_bound(m_original.begin(), m_original.end(), original);
+        if (at == m_original.end() || *at != original)
+            return std::nullopt;
+        return static_cast<std::uint32_t>(at - m_original.begin());
+    }
+
+    // Runs from `left` (counts with spare bits) with `start` already taken,
+    // then puts the answers in order, their words as the caller's indexes;
+    // once only.
+    void run(const Packed& left, std::size_t letters, std::optional<std::uint32_t> start)
     {
         m_index.build(m_counts);
-        m_excluded.assign(m_words.size(), 0);
+        m_excluded.assign(m_original.size(), 0);
         for (std::size_t i = 0; i < AlphabetSize; ++i)
             if (m_query.letters[i] != 0)
                 m_rarest.push_back(i);
-        std::stable_sort(m_rarest.begin(), m_rarest.end(), [&](std::size_t a, std::size_t b) {
-            return m_byLetter[a].size() < m_byLetter[b].size();
-        });
+        std::stable_sort(m_rarest.begin(), m_rarest.end(),
+                         [&](std::size_t a, std::size_t b) { return m_holders[a] < m_holders[b]; });
+        // A word that fits the letters left and holds the rarest of them holds
+        // no rarer letter: it is among the words whose rarest letter that is.
+        for (std::uint32_t w = 0; w < m_masks.size(); ++w)
+            for (std::size_t i : m_rarest)
+                if (m_masks[w] & (1u << i)) {
+                    m_byRarest[i].push_back({m_counts[w], w});
+                    break;
+                }
+        // For the best N, best score first: the best answers come early, and
+        // the search can stop at the first holder scoring too low.
+        const bool pruning = m_query.order == PhraseOrder::Ranked &&
+                             m_query.limit < std::numeric_limits<std::size_t>::max() / 4;
+        if (pruning)
+            for (auto& holders : m_byRarest)
+                std::stable_sort(holders.begin(), holders.end(),
+                                 [&](const Holder& a, const Holder& b) {
+                                     return m_score[a.word] > m_score[b.word];
+                                 });
+        m_compactAt = pruning ? 2 * m_query.limit + 64 : std::numeric_limits<std::size_t>::max();
+        m_answers.reset(m_query.maxWords, m_query.order, m_original.size());
         m_taken.clear();
-        for (std::string_view w : start)
-            m_taken.push_back(indexOf(w));
+        m_taken.reserve(m_query.maxWords);
+        m_sorted.assign(m_query.maxWords, 0);
+        if (start)
+            m_taken.push_back(*start);
         if (letters == 0)
-            return emit();
-        return step(left, letters, m_query.maxWords - m_taken.size());
+            emit();
+        else {
+            // Most phrases' counts fit one machine word: the second is then left alone.
+            const bool twoLanes = m_packing.spares().lane[1] != 0;
+            const std::size_t wordsLeft = m_query.maxWords - m_taken.size();
+            if (pruning)
+                twoLanes ? step<true, true>(left, letters, wordsLeft)
+                         : step<true, false>(left, letters, wordsLeft);
+            else
+                twoLanes ? step<false, true>(left, letters, wordsLeft)
+                         : step<false, false>(left, letters, wordsLeft);
+        }
+        m_answers.arrange(m_query.limit);
+        m_answers.renumber(std::move(m_original));
     }
 
 private:
-    std::uint32_t indexOf(std::string_view word) const
-    {
-        return static_cast<std::uint32_t>(std::find(m_words.begin(), m_words.end(), word) -
-                                          m_words.begin());
-    }
-
-    bool step(const Packed& left, std::size_t letters, std::size_t wordsLeft)
+    // Pruning: whether words scoring below the floor are passed over;
+    // TwoLanes: whether the counts use the second machine word.
+    template <bool Pruning, bool TwoLanes>
+    void step(const Packed& left, std::size_t letters, std::size_t wordsLeft)
     {
         if (wordsLeft == 0 || letters < m_query.minLength || letters > wordsLeft * m_longest)
-            return true;
+            return;
         if (wordsLeft == 1) {
             Packed exact = left;
             for (int l = 0; l < 2; ++l)
                 exact.lane[l] -= m_packing.spares().lane[l];
             for (std::uint32_t w : m_index.words(exact))
-                if (!m_excluded[w] && !take(w))
-                    return false;
-            return true;
+                if (!m_excluded[w] && (!Pruning || m_score[w] >= m_floor)) {
+                    m_taken.push_back(w);
+                    emit();
+                    m_taken.pop_back();
+                }
+            return;
         }
         std::size_t rarest = 0;
         for (std::size_t i : m_rarest)
@@ -194,23 +244,28 @@ private:
                 rarest = i;
                 break;
             }
-        const std::vector<std::uint32_t>& holders = m_byLetter[rarest];
         const Packed& spares = m_packing.spares();
-        bool go = true;
         std::size_t marked = 0;
-        for (std::uint32_t w : holders) {
-            if (m_excluded[w])
+        for (const Holder& h : m_byRarest[rarest]) {
+            const std::uint32_t w = h.word;
+            if (Pruning && m_score[w] < m_floor)
+                break; // and so do all the holders after it
+            const std::uint64_t a = left.lane[0] - h.counts.lane[0];
+            const std::uint64_t b = TwoLanes ? left.lane[1] - h.counts.lane[1] : 0;
+            if ((a & spares.lane[0]) != spares.lane[0] ||
+                (TwoLanes && (b & spares.lane[1]) != spares.lane[1]) || m_excluded[w])
                 continue;
-            const Packed& c = m_counts[w];
-            const std::uint64_t a = left.lane[0] - c.lane[0], b = left.lane[1] - c.lane[1];
-            if ((a & spares.lane[0]) != spares.lane[0] || (b & spares.lane[1]) != spares.lane[1])
+            const std::size_t rest = letters - m_length[w];
+            // Nothing could fill what it leaves: no answer here holds it, so it
+            // need not be ruled out below the next holders either.
+            if (rest != 0 && (rest < m_query.minLength || rest > (wordsLeft - 1) * m_longest))
                 continue;
-            const std::size_t rest = letters - m_words[w].size();
             m_taken.push_back(w);
-            go = rest == 0 ? emit() : step(Packed{{a, b}}, rest, wordsLeft - 1);
+            if (rest == 0)
+                emit();
+            else
+                step<Pruning, TwoLanes>(Packed{{a, b}}, rest, wordsLeft - 1);
             m_taken.pop_back();
-            if (!go)
-                break;
             // Below the next holders, this one is no longer on offer.
             m_excluded[w] = 1;
             m_marked.push_back(w);
@@ -220,42 +275,54 @@ private:
             m_excluded[m_marked.back()] = 0;
             m_marked.pop_back();
         }
-        return go;
     }
 
-    bool take(std::uint32_t w)
+    // Candidates are in ascending order, so sorting their indexes sorts the words.
+    void emit()
     {
-        m_taken.push_back(w);
-        const bool go = emit();
-        m_taken.pop_back();
-        return go;
-    }
-
-    // The candidates are in ascending order, so sorting their indexes sorts
-    // the words.
-    bool emit()
-    {
-        m_sorted = m_taken;
-        std::sort(m_sorted.begin(), m_sorted.end());
-        m_answer.clear();
-        for (std::uint32_t w : m_sorted)
-            m_answer.push_back(m_words[w]);
-        return m_found(m_answer);
+        const std::size_t n = m_taken.size();
+        std::uint8_t weakest = MaxScore;
+        std::uint32_t sum = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t w = m_taken[i];
+            weakest = std::min(weakest, m_score[w]);
+            sum += m_score[w];
+            std::size_t j = i;
+            for (; j > 0 && m_sorted[j - 1] > w; --j)
+                m_sorted[j] = m_sorted[j - 1];
+            m_sorted[j] = w;
+        }
+        m_answers.add({m_sorted.data(), n}, weakest, sum);
+        if (m_answers.size() >= m_compactAt) {
+            // Keep the best; what scores below the weakest of them is no longer wanted.
+            m_answers.arrange(m_query.limit);
+            m_floor = m_answers.weakestScore(m_answers.size() - 1);
+        }
     }
 
     const PhraseQuery& m_query;
     const LetterPacking& m_packing;
-    const PhraseFound& m_found;
-    std::vector<std::string_view> m_words;
+    PhraseAnswers& m_answers;
+    std::vector<std::uint32_t> m_original; // each candidate's index in the caller's words
+    std::vector<std::uint8_t> m_length, m_score;
     std::vector<Packed> m_counts;
-    std::array<std::vector<std::uint32_t>, AlphabetSize> m_byLetter;
+    std::vector<std::uint32_t> m_masks;                // the letters each candidate holds
+    std::array<std::size_t, AlphabetSize> m_holders{}; // how many candidates hold each letter
+    // The candidates by their rarest letter, with their counts at hand.
+    struct Holder
+    {
+        Packed counts;
+        std::uint32_t word;
+    };
+    std::array<std::vector<Holder>, AlphabetSize> m_byRarest;
     std::vector<std::size_t> m_rarest; // the phrase's letters, fewest holders first
     CountsIndex m_index;
     std::vector<std::uint8_t> m_excluded;
     std::vector<std::uint32_t> m_marked;
     std::vector<std::uint32_t> m_taken, m_sorted; // indexes of the words taken
-    std::vector<std::string_view> m_answer;
     std::size_t m_longest = 0;
+    std::size_t m_compactAt = 0;
+    std::uint8_t m_floor = 0; // the lowest score a word may still have
 };
 
 // The word's letter counts when it can be spelled from the phrase's letters.
@@ -278,8 +345,9 @@ bool countLetters(std::string_view word, const std::array<std::size_t, AlphabetS
 } // namespace
 
 PhraseSearch findPhrases(const PhraseQuery& query, std::span<const std::string_view> words,
-                         const PhraseFound& found)
+                         std::span<const std::uint8_t> scores, PhraseAnswers& answers)
 {
+    answers.reset(query.maxWords, query.order, 0);
     LetterPacking packing;
     if (!packing.layOut(query.letters))
         return PhraseSearch::TooManyLetters;
@@ -287,34 +355,59 @@ PhraseSearch findPhrases(const PhraseQuery& query, std::span<const std::string_v
     for (std::size_t n : query.letters)
         letters += n;
 
-    Search search(query, packing, found);
+    Search search(query, packing, answers);
     std::array<std::size_t, AlphabetSize> counts{};
     std::uint32_t mask = 0;
-    bool containIsWord = false;
-    for (std::string_view w : words) {
+    std::optional<std::uint32_t> contain;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view w = words[i];
         if (w.size() < query.minLength || w.size() > query.maxLength ||
             !countLetters(w, query.letters, counts, mask))
             continue;
-        search.addCandidate(w, packing.pack(counts), mask);
-        containIsWord = containIsWord || w == query.contain;
+        search.addCandidate(static_cast<std::uint32_t>(i), w.size(),
+                            scores.empty() ? DefaultScore : std::min(scores[i], MaxScore),
+                            packing.pack(counts), mask);
+        if (!query.contain.empty() && w == query.contain)
+            contain = static_cast<std::uint32_t>(i);
     }
 
     Packed left = packing.pack(query.letters);
     for (int l = 0; l < 2; ++l)
         left.lane[l] += packing.spares().lane[l];
-    std::vector<std::string_view> start;
+    std::optional<std::uint32_t> start;
     if (!query.contain.empty()) {
         // The answers holding it are it plus the answers for the letters left.
-        if (!containIsWord || query.maxWords == 0)
+        if (!contain || query.maxWords == 0 || query.limit == 0)
             return PhraseSearch::Complete;
         countLetters(query.contain, query.letters, counts, mask);
         const Packed c = packing.pack(counts);
         for (int l = 0; l < 2; ++l)
             left.lane[l] -= c.lane[l];
         letters -= query.contain.size();
-        start.push_back(query.contain);
+        start = search.candidate(*contain);
     }
-    return search.run(left, letters, start) ? PhraseSearch::Complete : PhraseSearch::Stopped;
+    if (query.limit == 0)
+        return PhraseSearch::Complete;
+    search.run(left, letters, start);
+    return PhraseSearch::Complete;
+}
+
+PhraseSearch findPhrases(const PhraseQuery& query, std::span<const std::string_view> words,
+                         const PhraseFound& found)
+{
+    PhraseAnswers answers;
+    const PhraseSearch outcome = findPhrases(query, words, {}, answers);
+    std::vector<std::string_view> answer;
+    std::vector<std::uint32_t> indexes;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        answers.wordsOf(i, indexes);
+        answer.clear();
+        for (std::uint32_t w : indexes)
+            answer.push_back(words[w]);
+        if (!found(answer))
+            return PhraseSearch::Stopped;
+    }
+    return outcome;
 }
 
 } // namespace lexorin32

@@ -12,8 +12,11 @@ namespace {
 
 using Answers = std::vector<std::string>;
 
-const std::vector<std::string_view> words = {"A",    "ANT", "ANTS", "AT",   "NAT",    "SAT",
-                                             "STAN", "TA",  "TAN",  "TANS", "TANTAN", "ZOO"};
+const std::vector<std::string_view> words = {"A",           "ABCDEFGHIJK", "ABCDEFGHIJKLMNOPQRSTUV",
+                                             "ANT",         "ANTS",        "AT",
+                                             "LMNOPQRSTUV", "NAT",         "SAT",
+                                             "STAN",        "TA",          "TAN",
+                                             "TANS",        "TANTAN",      "ZOO"};
 
 std::array<std::size_t, 26> lettersOf(std::string_view phrase)
 {
@@ -51,6 +54,15 @@ const PhraseCase phraseCases[] = {
     {"Contain", "TANTAN", 3, 3, "NAT", {"ANT NAT", "NAT NAT", "NAT TAN"}},
     {"ContainNoWord", "TANTAN", 3, 3, "NTA", {}},
     {"NoAnswer", "ZOOT", 3, 3, "", {}},
+    // 22 letters twice each: their counts take more than one machine word.
+    {"TwoMachineWords",
+     "ABCDEFGHIJKLMNOPQRSTUVABCDEFGHIJKLMNOPQRSTUV",
+     4,
+     3,
+     "",
+     {"ABCDEFGHIJK ABCDEFGHIJK LMNOPQRSTUV LMNOPQRSTUV",
+      "ABCDEFGHIJK ABCDEFGHIJKLMNOPQRSTUV LMNOPQRSTUV",
+      "ABCDEFGHIJKLMNOPQRSTUV ABCDEFGHIJKLMNOPQRSTUV"}},
 };
 
 class PhraseAnagrams : public ::testing::TestWithParam<PhraseCase>
