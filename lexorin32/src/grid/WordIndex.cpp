@@ -34,11 +34,14 @@ WordIndex::WordIndex(std::span<const ScoredWord> words, const std::vector<bool>&
             ++starts[255 - w.score + 1];
         for (std::size_t i = 1; i < starts.size(); ++i)
             starts[i] += starts[i - 1];
-        std::vector<ScoredWord> best(list.size());
-        for (const ScoredWord& w : list)
-            best[starts[255 - w.score]++] = w;
-        list = std::move(best);
         Group& g = m_groups[length];
+        std::vector<ScoredWord> best(list.size());
+        g.alphabetical.reserve(list.size());
+        for (const ScoredWord& w : list) {
+            g.alphabetical.push_back(static_cast<std::uint32_t>(starts[255 - w.score]));
+            best[starts[255 - w.score]++] = w;
+        }
+        list = std::move(best);
         g.count = list.size();
         const std::size_t blockCount = (g.count + 63) / 64;
         g.text.reserve(g.count * length);
@@ -77,9 +80,12 @@ std::optional<std::size_t> WordIndex::find(std::string_view text) const
     if (text.size() < 2 || text.size() > MaxWordLength)
         return std::nullopt;
     const int length = static_cast<int>(text.size());
-    for (std::size_t k = 0; k < count(length); ++k)
-        if (word(length, k) == text)
-            return k;
+    const auto& order = group(length).alphabetical;
+    const auto at =
+        std::lower_bound(order.begin(), order.end(), text,
+                         [&](std::uint32_t k, std::string_view t) { return word(length, k) < t; });
+    if (at != order.end() && word(length, *at) == text)
+        return *at;
     return std::nullopt;
 }
 
