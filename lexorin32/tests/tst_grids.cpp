@@ -50,6 +50,41 @@ std::string slotText(const Grid& grid, const Slot& slot)
     return text;
 }
 
+TEST(WordIndex, EachTextOnceBestFirstWhateverOrderItComesIn)
+{
+    // The same words handed over length by length, alphabetically, and
+    // shuffled with a repeat, a lower-case text and a text with a blank.
+    const std::vector<std::vector<ScoredWord>> orders = {
+        {{"AT", 70}, {"TO", 60}, {"ART", 50}, {"CAT", 90}, {"TEN", 70}},
+        {{"ART", 50}, {"AT", 70}, {"CAT", 90}, {"TEN", 70}, {"TO", 60}},
+        {{"TEN", 70},
+         {"cat", 99},
+         {"CAT", 40},
+         {"TO", 60},
+         {"A T", 99},
+         {"CAT", 90},
+         {"AT", 70},
+         {"ART", 50}},
+    };
+    for (const auto& order : orders) {
+        const WordIndex index(order, allLengths());
+        ASSERT_EQ(index.count(2), 2u);
+        ASSERT_EQ(index.count(3), 3u);
+        const std::vector<std::pair<std::string, int>> three = {
+            {"CAT", 90}, {"TEN", 70}, {"ART", 50}};
+        for (std::size_t k = 0; k < three.size(); ++k) {
+            EXPECT_EQ(index.word(3, k), three[k].first);
+            EXPECT_EQ(index.score(3, k), three[k].second);
+            EXPECT_EQ(index.find(three[k].first), k);
+        }
+        EXPECT_EQ(index.word(2, 0), "AT");
+        EXPECT_FALSE(index.find("CAR"));
+        // CAT and ART end in T; TEN starts with it.
+        EXPECT_EQ(index.withLetter(3, 2, letterIndex('T'))[0] & 7, 5u) << "CAT and ART";
+        EXPECT_EQ(index.withLetter(3, 0, letterIndex('T'))[0] & 7, 2u) << "TEN";
+    }
+}
+
 TEST(GridSlots, NumberedInReadingOrderAcrossThenDown)
 {
     const Grid grid = gridOf("..#..\n.....\n#...#\n.....\n..#..\n");
