@@ -189,13 +189,16 @@ void GridDomains::keepLetters(std::size_t slot, int position, std::uint32_t lett
     std::size_t n = 0;
     for (std::uint32_t rest = read; rest != 0; rest &= rest - 1)
         with[n++] = m_words.withLetter(s.length, position, std::countr_zero(rest));
+    // Counted as they are narrowed, rather than in a pass of their own.
+    std::uint32_t count = 0;
     for (std::uint32_t b = s.lo; b < s.hi; ++b) {
         std::uint64_t m = 0;
         for (std::size_t i = 0; i < n; ++i)
             m |= with[i][b];
         bits[b] &= keep ? m : ~m;
+        count += countBits(bits[b]);
     }
-    recount(s);
+    trim(s, count);
 }
 
 void GridDomains::removeWord(std::size_t slot, std::size_t k)
@@ -210,7 +213,7 @@ void GridDomains::removeWord(std::size_t slot, std::size_t k)
     changed(slot);
 }
 
-void GridDomains::recount(SlotState& s)
+void GridDomains::trim(SlotState& s, std::uint32_t count)
 {
     ++m_changes;
     const std::uint64_t* bits = m_bits.data() + s.offset;
@@ -218,10 +221,16 @@ void GridDomains::recount(SlotState& s)
         ++s.lo;
     while (s.hi > s.lo && bits[s.hi - 1] == 0)
         --s.hi;
+    s.count = count;
+}
+
+void GridDomains::recount(SlotState& s)
+{
+    const std::uint64_t* bits = m_bits.data() + s.offset;
     std::uint32_t count = 0;
     for (std::uint32_t b = s.lo; b < s.hi; ++b)
         count += countBits(bits[b]);
-    s.count = count;
+    trim(s, count);
 }
 
 void GridDomains::changed(std::size_t slot)
