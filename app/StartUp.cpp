@@ -4,35 +4,36 @@
 #include "DictEngine.h"
 #include "MainForm.h"
 #include "ScreenCentre.h"
+#include "WordEntry.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QStringList>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace {
 
-// Every word of the user dictionary, in its list's order (QString's <). The
-// engine hands them out in byte order, which for words of capitals is that
-// order already; they are sorted only if not.
-QStringList userWords(DictEngine& engine)
-{
-    QStringList words;
-    engine.Dict_Start(DictEngine::UserDictionary);
-    for (std::string word = engine.Dict_Get_Word(); !word.empty(); word = engine.Dict_Get_Word())
-        words.append(QString::fromLatin1(word.data(), qsizetype(word.size())));
-    if (!std::is_sorted(words.cbegin(), words.cend()))
-        words.sort(Qt::CaseSensitive);
-    return words;
-}
-
-UserListItems listItems(const QStringList& words)
+// The user dictionary's words as entries of its list, in its order (QString's
+// <). The engine hands them out in byte order, which for Latin-1 text is that
+// order already; they are sorted only if not. Each word goes into its entry as
+// the engine spelled it: no text is made for it until it is drawn.
+UserListItems userListItems(DictEngine& engine)
 {
     UserListItems items;
-    items.reserve(std::size_t(words.size()));
-    for (const QString& word : words)
-        items.push_back(std::make_unique<QListWidgetItem>(word));
+    bool inOrder = true;
+    std::string previous;
+    engine.Dict_Start(DictEngine::UserDictionary);
+    for (std::string word = engine.Dict_Get_Word(); !word.empty(); word = engine.Dict_Get_Word()) {
+        // std::string compares as unsigned bytes, as QString compares Latin-1.
+        inOrder = inOrder && !(word < previous);
+        previous = word;
+        items.push_back(std::make_unique<WordEntry>(std::move(word)));
+    }
+    if (!inOrder)
+        std::stable_sort(items.begin(), items.end(),
+                         [](const auto& left, const auto& right) { return *left < *right; });
     return items;
 }
 
@@ -69,7 +70,7 @@ DictionariesRead readDictionaries(DictEngine& engine)
     if (read.mainLoaded)
         read.userLoaded = engine.Dict_Load(DictEngine::UserDictionary, "User.dic") != 0;
     if (read.userLoaded)
-        read.userItems = listItems(userWords(engine));
+        read.userItems = userListItems(engine);
     return read;
 }
 

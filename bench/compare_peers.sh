@@ -40,12 +40,6 @@ inwords=(RETAINS CONSTRUCTION COUNTERREVOLUTIONARY)
 
 printf '%-9s %-22s %8s %8s %10s %10s %8s\n' mode query ours peer "ours ms" "peer ms" ratio
 
-# A command line as hyperfine splits it: each word quoted, so that a query's
-# '#', '*' or '[' reaches the program as it is.
-quoted() {
-    printf '%q ' "$@"
-}
-
 # compare MODE QUERY PEER-COMMAND...
 compare() {
     local mode=$1 query=$2
@@ -66,11 +60,6 @@ compare() {
 for q in "${crosswords[@]}"; do
     compare crosswords "$q" grep -x "${q//\?/.}" words.txt
 done
-# The expression as a regular expression over capitals.
-regex() {
-    sed -e 's/\[!/[^/g' -e 's/[?.]/[A-Z]/g' -e 's/\*/[A-Z]*/g' -e 's/@/[AEIOU]/g' \
-        -e 's/#/[B-DF-HJ-NP-TV-Z]/g' <<<"$1"
-}
 for q in "${expressions[@]}"; do
     compare crosswords "$q" grep -x "$(regex "$q")" words.txt
 done

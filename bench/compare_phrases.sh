@@ -12,6 +12,8 @@
 # MAIN_DIC defaults to the one the build compiles (run/Main.Dic beside cli/).
 set -euo pipefail
 
+source "$(dirname "$0")/peer_words.sh"
+
 tool=$(realpath "${1:?usage: compare_phrases.sh LEXORIN_DICT [MAIN_DIC [PHRASE...]]}")
 main=$(realpath "${2:-$(dirname "$tool")/../run/Main.Dic}")
 shift $(($# < 2 ? $# : 2))
@@ -26,17 +28,10 @@ for needed in hyperfine "$an" "$wordplay"; do
     command -v "$needed" > /dev/null || { echo "missing: $needed" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
 # The peers read the very entries we search.
-"$tool" search crosswords '*' --main "$main" --user none > words.txt
+in_entries_of "$tool" "$main"
 echo "$(wc -l < words.txt) entries"
 echo
-
-quoted() {
-    printf '%q ' "$@"
-}
 
 printf '%-17s %8s %8s %8s %9s %9s %9s %9s %8s %8s\n' phrase ours an wordplay "ours ms" \
     "best20 ms" "an ms" "wp ms" ratio best20

@@ -23,3 +23,25 @@ peer_words() {
     "$tool" build words.txt Main.Dic >/dev/null
     echo "$(wc -l <words.txt) words, text $(stat -c %s words.txt) bytes, Main.Dic $(stat -c %s Main.Dic) bytes"
 }
+
+# A command line as hyperfine splits it: each word quoted, so that a query's
+# '#', '*' or '[' reaches the program as it is.
+quoted() {
+    printf '%q ' "$@"
+}
+
+# regex EXPRESSION: the Crosswords expression as a regular expression over
+# capitals, basic or extended alike.
+regex() {
+    sed -e 's/\[!/[^/g' -e 's/[?.]/[A-Z]/g' -e 's/\*/[A-Z]*/g' -e 's/@/[AEIOU]/g' \
+        -e 's/#/[B-DF-HJ-NP-TV-Z]/g' <<<"$1"
+}
+
+# in_entries_of TOOL MAIN_DIC: moves into a fresh directory, removed on exit,
+# holding words.txt: the dictionary's own entries, in capitals, for the peers.
+in_entries_of() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    cd "$work"
+    "$1" search crosswords '*' --main "$2" --user none > words.txt
+}

@@ -69,6 +69,17 @@ std::variant<lexorin32::QueryMatcher, std::string> matcherFor(const SearchReques
     return lexorin32::QueryMatcher(pattern, letters, r.minLength, r.maxLength);
 }
 
+// The lengths and first letters the query's words can have: only the main
+// dictionary's words of those are read.
+lexorin32::LengthRange wordsToRead(const lexorin32::QueryMatcher& query)
+{
+    const auto start = query.start();
+    lexorin32::LengthRange r{query.minLength(), query.maxLength(), start.first, start.last};
+    if (!start.fixed.empty())
+        r.firstLetter = r.lastLetter = start.fixed[0];
+    return r;
+}
+
 // Writes one entry, with ";SCORE" when asked for; false once the output ended.
 bool writeEntry(LineOutput& out, const SearchRequest& r, std::string_view word,
                 lexorin32::EntryInfo info)
@@ -90,7 +101,7 @@ int searchWords(const SearchRequest& request)
     if (const auto* refused = std::get_if<std::string>(&matcher))
         return fail(*refused);
     const auto& query = std::get<lexorin32::QueryMatcher>(matcher);
-    auto loaded = Dictionaries::load(request, {query.minLength(), query.maxLength()});
+    auto loaded = Dictionaries::load(request, wordsToRead(query));
     if (const auto* refused = std::get_if<std::string>(&loaded))
         return fail(*refused);
     const auto& dictionaries = std::get<Dictionaries>(loaded);

@@ -28,7 +28,9 @@ fi
 # The engine again under AddressSanitizer and UndefinedBehaviorSanitizer: its
 # unit tests, the cross-check, the kill-during-save test and the replay of the
 # kept fuzz inputs (lexorin32_fuzz_replay_*), all registered from lexorin32/.
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXORIN_SANITIZE=ON \
-    -DLEXORIN_BUILD_GUI=OFF -DLEXORIN_BUILD_BENCHMARKS=OFF
+# -O1, as sanitizers are usually run: unoptimised, the grid filler's checks
+# against an exhaustive search take minutes; assertions stay on.
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DLEXORIN_SANITIZE=ON -DLEXORIN_BUILD_GUI=OFF -DLEXORIN_BUILD_BENCHMARKS=OFF
 cmake --build build/sanitize --parallel "$jobs"
 ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"

@@ -1,9 +1,11 @@
 // Loading "Main.Dic" from hostile bytes, parsed in memory and read from a file
 // on disk through the engine, whole and in part. When the first byte is odd
 // the checksums are made to fit first, so that the checks behind them get
-// exercised; the rest of it and the second byte choose the lengths of a
-// partial load. Whatever loads must then list, look up and search in all three
-// modes without harm, and a part holds exactly the whole's words of its lengths.
+// exercised; the rest of it and the second byte choose the lengths and the
+// first letters of a partial load. Whatever loads must then list, look up and
+// search in all three modes without harm, and a part holds exactly the whole's
+// words of its lengths (and, when the whole lists them in order, of its first
+// letters; out of order, its slices are what the binary search finds).
 #include "Checksum.h"
 #include "CompiledDictionary.h"
 #include "FuzzCheck.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,7 +59,21 @@ void checkPart(const std::optional<lexorin32::MainDicImage>& whole,
     const auto read =
         lexorin32::MainDicImage::read(fuzzFile(bytes.data(), bytes.size()), nullptr, lengths);
     FUZZ_REQUIRE(part.has_value() == read.has_value());
-    FUZZ_REQUIRE(part || !whole);
+    std::vector<std::string> wholeWords;
+    if (whole) {
+        wholeWords = listAll(lexorin32::CompiledDictionary(
+            *lexorin32::MainDicImage::parse(bytes.data(), bytes.size())));
+        std::erase_if(wholeWords, [&](const std::string& w) {
+            return w.size() < lengths.shortest || w.size() > lengths.longest;
+        });
+    }
+    // Each length's words come out in the group's order: a list in strict
+    // order means sorted groups, whose slices are exactly their letters. A
+    // part of some letters of groups out of order may be refused.
+    const bool ordered = std::adjacent_find(wholeWords.begin(), wholeWords.end(),
+                                            std::greater_equal<>()) == wholeWords.end();
+    const bool allLetters = lengths.firstLetter == 'A' && lengths.lastLetter == 'Z';
+    FUZZ_REQUIRE(part || !whole || (!ordered && !allLetters));
     if (!part)
         return;
     const lexorin32::CompiledDictionary partial(std::move(*part));
@@ -66,10 +83,13 @@ void checkPart(const std::optional<lexorin32::MainDicImage>& whole,
     FUZZ_REQUIRE(words.size() == static_cast<std::size_t>(partial.wordCount()));
     if (!whole)
         return;
-    auto wholeWords = listAll(
-        lexorin32::CompiledDictionary(*lexorin32::MainDicImage::parse(bytes.data(), bytes.size())));
+    if (!ordered) {
+        for (const auto& w : words)
+            FUZZ_REQUIRE(std::find(wholeWords.begin(), wholeWords.end(), w) != wholeWords.end());
+        return;
+    }
     std::erase_if(wholeWords, [&](const std::string& w) {
-        return w.size() < lengths.shortest || w.size() > lengths.longest;
+        return w[0] < lengths.firstLetter || w[0] > lengths.lastLetter;
     });
     FUZZ_REQUIRE(words == wholeWords);
 }
@@ -83,8 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<unsigned char> bytes(data + 2, data + size);
     if (data[0] & 1)
         lexorin32::sealMainDic(bytes);
+    // The first letters: all of them, one, a few, or none at the ends.
+    constexpr char Letters[8][2] = {{'A', 'Z'}, {'A', 'A'}, {'Q', 'Q'}, {'M', 'N'},
+                                    {'Z', 'Z'}, {'B', 'Y'}, {'A', 'M'}, {'N', 'Z'}};
+    const auto& firstLetters = Letters[(data[1] / 34) % 8];
     const lexorin32::LengthRange lengths{static_cast<std::size_t>(data[0] >> 1) % 34,
-                                         std::size_t{data[1]} % 34};
+                                         std::size_t{data[1]} % 34, firstLetters[0],
+                                         firstLetters[1]};
     auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size());
     checkPart(image, bytes, lengths);
 

@@ -93,7 +93,9 @@ std::int16_t Engine::load(std::uint8_t dictionary, const std::string& fileName)
 {
     if (dictionary == MainDictionary) {
         RegularFile::Status status = RegularFile::Status::Open;
-        auto image = MainDicImage::read(fileName, &status);
+        // The program keeps its dictionary for the whole session: a copy of
+        // its own, checked whole.
+        auto image = MainDicImage::readCopy(fileName, &status);
         d->fileState[MainDictionary] = fileStateOf(status, image.has_value());
         if (!image)
             return 0;

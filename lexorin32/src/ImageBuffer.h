@@ -1,11 +1,9 @@
-// Memory that holds a "Main.Dic" image (the whole file, or the groups loaded
-// of it), 8-byte aligned. Large buffers are placed on 2 MiB boundaries and
-// their whole 2 MiB stretches offered to the kernel for huge pages (the rest
-// stays on small pages, so that nothing unused is kept resident):
-// filling a few megabytes of fresh small pages costs more page faults than
-// reading and validating the file together. (This is anonymous memory; the
-// file itself is read, never mapped, so that a file truncated under the
-// engine cannot hurt it.)
+// Memory that holds a copy of a "Main.Dic" image given as bytes, 8-byte
+// aligned. Large buffers are placed on 2 MiB boundaries and their whole 2 MiB
+// stretches offered to the kernel for huge pages (the rest stays on small
+// pages, so that nothing unused is kept resident): filling a few megabytes of
+// fresh small pages costs more page faults than copying and validating the
+// bytes together. (A file is mapped instead: FileMapping.)
 #pragma once
 
 #include <cstddef>

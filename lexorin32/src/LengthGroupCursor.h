@@ -1,8 +1,8 @@
 // Enumerates the selected words of a compiled dictionary in ascending order.
 // Each length group the matcher allows is scanned on its own (mask prefilter,
 // then the exact rule), and the groups' next words are merged through a small
-// heap, so that a whole enumeration costs one look at each candidate plus a
-// logarithm of the number of groups per word found. A matcher that knows how
+// tournament, so that a whole enumeration costs one look at each candidate
+// plus a logarithm of the number of groups per word found. A matcher that knows how
 // its words start (start()) has each group's scan narrowed to the range of
 // words that start so, found by binary search.
 #pragma once
@@ -37,23 +37,24 @@ public:
                 lane.end = to;
             }
             if (advance(lane))
-                push(lane);
+                m_lanes[m_laneCount++] = lane;
         }
+        buildTournament();
     }
 
     std::optional<std::string_view> next() override
     {
-        if (m_heapSize == 0)
+        if (m_laneCount == 0 || m_lanes[m_winner].done)
             return std::nullopt;
-        std::pop_heap(m_heap.begin(), m_heap.begin() + m_heapSize, later);
-        Lane& lane = m_heap[m_heapSize - 1];
+        // The winner's head is taken, its lane moves on, and the matches on
+        // its path to the root are replayed: one comparison a level.
+        Lane& lane = m_lanes[m_winner];
         const std::string_view word = lane.head;
         m_info = m_image.info(lane.length, lane.index);
         ++lane.index;
-        if (advance(lane))
-            std::push_heap(m_heap.begin(), m_heap.begin() + m_heapSize, later);
-        else
-            --m_heapSize;
+        if (!advance(lane))
+            lane.done = true;
+        replay(m_winner);
         return word;
     }
 
@@ -68,6 +69,7 @@ private:
         const unsigned char* masks = nullptr;
         std::string_view head; // the group's next selected word
         std::uint64_t headKey = 0;
+        bool done = false; // no selected word left
     };
 
     // The first eight letters as a number that sorts like them (zeros after a
@@ -82,11 +84,46 @@ private:
         return word.size() >= 8 ? v : v & ~(~std::uint64_t{0} >> (8 * word.size()));
     }
 
-    static bool later(const Lane& a, const Lane& b)
+    // Whether lane a's head comes before lane b's; lanes that are done come last.
+    bool before(std::uint32_t a, std::uint32_t b) const
     {
-        if (a.headKey != b.headKey)
-            return a.headKey > b.headKey;
-        return a.head > b.head;
+        const Lane &x = m_lanes[a], &y = m_lanes[b];
+        if (x.done || y.done)
+            return !x.done || (y.done && a < b);
+        if (x.headKey != y.headKey)
+            return x.headKey < y.headKey;
+        return x.head < y.head;
+    }
+
+    // A tournament over the lanes, padded with lanes that are done to a power
+    // of two: each inner node keeps the loser of its match, m_winner the
+    // overall winner.
+    void buildTournament()
+    {
+        while (m_leaves < m_laneCount)
+            m_leaves *= 2;
+        for (std::size_t i = m_laneCount; i < m_leaves; ++i)
+            m_lanes[i].done = true;
+        std::array<std::uint32_t, 2 * MaxWordLength> winners{};
+        for (std::size_t i = 0; i < m_leaves; ++i)
+            winners[m_leaves + i] = static_cast<std::uint32_t>(i);
+        for (std::size_t node = m_leaves - 1; node >= 1; --node) {
+            const std::uint32_t a = winners[2 * node], b = winners[2 * node + 1];
+            const bool aFirst = before(a, b);
+            winners[node] = aFirst ? a : b;
+            m_losers[node] = aFirst ? b : a;
+        }
+        m_winner = winners[1];
+    }
+
+    // Replays the matches from a lane's leaf up, after its head changed.
+    void replay(std::uint32_t lane)
+    {
+        std::uint32_t winner = lane;
+        for (std::size_t node = (m_leaves + lane) / 2; node >= 1; node /= 2)
+            if (before(m_losers[node], winner))
+                std::swap(m_losers[node], winner);
+        m_winner = winner;
     }
 
     // Index of the first word of the group that sorts after `after`.
@@ -158,7 +195,9 @@ private:
     }
 
     // The same, testing the anchor's letters first: one pass over the text,
-    // rejecting most words on a byte or two.
+    // rejecting most words on a byte or two, or on one comparison of the
+    // letters the window fixes. The four bytes from a window's start lie in
+    // the image: the masks follow the text.
     template <typename Anchor>
     bool advanceAnchored(Lane& lane, const Anchor& anchor, const MaskFilter& filter) const
     {
@@ -167,18 +206,41 @@ private:
             m_image.word(len, 0).data() + (anchor.fromEnd ? len - anchor.offset : anchor.offset);
         const std::uint32_t first = anchor.allowed[0];
         const std::size_t firstAt = anchor.at[0];
-        for (; lane.index < lane.end; ++lane.index) {
-            const char* window = windows + std::size_t{lane.index} * len;
-            if (((first >> letterIndex(window[firstAt])) & 1u) == 0 || !anchor.fits(window))
-                continue;
-            const std::string_view word = m_image.word(len, lane.index);
-            const std::uint32_t mask = loadLittleEndian32(lane.masks + 4 * std::size_t{lane.index});
-            if (!filter.accepts(mask) || !acceptsMask(mask) || !m_matcher.matches(word))
-                continue;
-            lane.head = word;
-            lane.headKey = orderKey(word);
-            return true;
+        const std::uint32_t fixedBytes = anchor.fixedBytes, fixedMask = anchor.fixedMask;
+        // The skips work on locals only: a store through the lane or a load
+        // through the anchor in them would be repeated for every word, since
+        // the text's bytes may alias anything.
+        std::uint32_t index = lane.index;
+        const std::uint32_t end = lane.end;
+        while (index < end) {
+            const char* window = windows + std::size_t{index} * len;
+            if (fixedMask != 0) {
+                while (index < end &&
+                       (loadLittleEndian32(reinterpret_cast<const unsigned char*>(window)) &
+                        fixedMask) != fixedBytes) {
+                    ++index;
+                    window += len;
+                }
+            } else {
+                while (index < end && ((first >> letterIndex(window[firstAt])) & 1u) == 0) {
+                    ++index;
+                    window += len;
+                }
+            }
+            if (index >= end)
+                break;
+            const std::string_view word = m_image.word(len, index);
+            const std::uint32_t mask = loadLittleEndian32(lane.masks + 4 * std::size_t{index});
+            if (anchor.fits(window) && filter.accepts(mask) && acceptsMask(mask) &&
+                m_matcher.matches(word)) {
+                lane.index = index;
+                lane.head = word;
+                lane.headKey = orderKey(word);
+                return true;
+            }
+            ++index;
         }
+        lane.index = end;
         return false;
     }
 
@@ -190,16 +252,13 @@ private:
         return true;
     }
 
-    void push(const Lane& lane)
-    {
-        m_heap[m_heapSize++] = lane;
-        std::push_heap(m_heap.begin(), m_heap.begin() + m_heapSize, later);
-    }
-
     const MainDicImage& m_image;
     M m_matcher;
-    std::array<Lane, MaxWordLength> m_heap{};
-    std::ptrdiff_t m_heapSize = 0;
+    std::array<Lane, MaxWordLength> m_lanes{};
+    std::size_t m_laneCount = 0;
+    std::size_t m_leaves = 1;
+    std::array<std::uint32_t, MaxWordLength> m_losers{};
+    std::uint32_t m_winner = 0;
     EntryInfo m_info;
 };
 

@@ -41,12 +41,14 @@ public:
     {
         Counts left = m_counts;
         std::size_t unmatched = 0; // letters of the word beyond the given ones
+        // Beyond the blanks, a word of at most the given letters has failed.
+        const std::size_t allowed = m_kind == Kind::AtLeast ? word.size() : m_blanks;
         for (char c : word) {
             std::uint8_t& n = left[static_cast<std::size_t>(letterIndex(c))];
-            if (n == 0)
-                ++unmatched;
-            else
+            if (n != 0)
                 --n;
+            else if (++unmatched > allowed)
+                return false;
         }
         switch (m_kind) {
         case Kind::Exactly:

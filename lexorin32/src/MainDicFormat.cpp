@@ -24,7 +24,8 @@ constexpr std::uint32_t ScoredFlag = 1;
 // Where version 3 keeps its header's checksum, and its header size.
 constexpr std::size_t OldHeaderSumOffset = InfoFieldsOffset;
 constexpr std::size_t OldHeaderSize = OldHeaderSumOffset + 8;
-constexpr std::size_t HeaderSumOffset = InfoSumsOffset + 8 * MaxWordLength;
+constexpr std::size_t SliceSumsOffset = InfoSumsOffset + 8 * MaxWordLength;
+constexpr std::size_t HeaderSumOffset = SliceSumsOffset + 24 * MaxWordLength * AlphabetSize;
 constexpr std::size_t HeaderSize = HeaderSumOffset + 8;
 // Far above any real word list; a bigger file is refused by its size alone.
 constexpr std::size_t MaxFileSize = std::size_t{256} << 20;
@@ -93,6 +94,12 @@ std::uint64_t infoSum(const unsigned char* header, std::size_t length)
     return loadLittleEndian64(header + InfoSumsOffset + 8 * (length - 1));
 }
 
+// Where the three checksums (text, masks, infos) of a slice lie in the header.
+std::size_t sliceSumsAt(std::size_t length, std::size_t letter)
+{
+    return SliceSumsOffset + 24 * ((length - 1) * AlphabetSize + letter);
+}
+
 // Where each group lies in a file: its text from text[len] to text[len + 1],
 // its masks from mask[len] to mask[len + 1], its infos from info[len] to
 // info[len + 1] (empty without infos). In 64 bits, so that no hostile count
@@ -115,6 +122,29 @@ Layout layoutOf(const Header& h)
         l.info[len + 1] = l.info[len] + infoSize * h.counts[len];
     }
     return l;
+}
+
+// Where the slice of `letter` (0 for A, ...) starts in a group of `count`
+// words of `length` letters, its text at `text`: the first word whose first
+// letter is that one or above, by binary search (letter 26: the group's end).
+// Slice k runs from its start to that of k + 1; for words out of order the
+// starts may decrease, and a load of such slices is refused. The bytes need
+// not be valid yet: the search reads only inside the group, and a slice is
+// validated before it is used.
+std::uint32_t sliceStart(const unsigned char* text, std::size_t length, std::uint32_t count,
+                         std::size_t letter)
+{
+    if (letter == 0 || letter >= AlphabetSize)
+        return letter == 0 ? 0 : count;
+    std::uint32_t lo = 0, hi = count;
+    while (lo < hi) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (text[std::size_t{mid} * length] < 'A' + letter)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 // The header's promises about the file of `size` bytes that it starts: the
@@ -184,99 +214,124 @@ bool checkHeader(const unsigned char* p, std::size_t size)
 
 } // namespace
 
-template <typename ReadAt>
-std::optional<MainDicImage> MainDicImage::load(const unsigned char* header, std::size_t size,
-                                               LengthRange lengths, ReadAt readAt)
+std::optional<MainDicImage> MainDicImage::load(const unsigned char* p, std::size_t size,
+                                               LengthRange lengths)
 {
-    if (size > MaxFileSize || size < OldHeaderSize || size < headerSizeOf(header) ||
-        !checkHeader(header, size))
+    if (size > MaxFileSize || size < OldHeaderSize || size < headerSizeOf(p) ||
+        !checkHeader(p, size))
         return std::nullopt;
-    const Header h = readHeader(header);
+    const Header h = readHeader(p);
     const Layout l = layoutOf(h);
     const std::size_t first = std::max<std::size_t>(lengths.shortest, 1);
     const std::size_t last = std::min(lengths.longest, MaxWordLength);
-    const bool whole = first == 1 && last == MaxWordLength;
-
-    // The groups' text, masks and infos as ranges of the file; none for no lengths.
-    std::array<std::uint64_t, 2> text{h.size(), h.size()}, mask{h.maskOffset, h.maskOffset},
-        info{h.infoOffset, h.infoOffset};
-    if (first <= last) {
-        text = {l.text[first], l.text[last + 1]};
-        mask = {l.mask[first], l.mask[last + 1]};
-        info = {l.info[first], l.info[last + 1]};
-    }
-    const auto span = [](const std::array<std::uint64_t, 2>& r) {
-        return static_cast<std::size_t>(r[1] - r[0]);
-    };
-
-    // The whole file is kept where it lies; a part of it as its text, zeros
-    // up to a multiple of four, its masks, then its infos.
-    const std::size_t textAt = whole ? h.size() : 0;
-    const std::size_t maskAt = whole ? h.maskOffset : roundUp4(span(text));
-    const std::size_t infoAt = whole ? h.infoOffset : maskAt + span(mask);
-    ImageBuffer storage(whole ? size : infoAt + span(info));
-    if (storage.empty())
+    const std::size_t firstLetter = static_cast<std::size_t>(lengths.firstLetter - 'A');
+    const std::size_t lastLetter = static_cast<std::size_t>(lengths.lastLetter - 'A');
+    if (firstLetter > lastLetter || lastLetter >= AlphabetSize)
         return std::nullopt;
-    unsigned char* p = storage.data();
-    if (whole)
-        std::memcpy(p, header, h.size());
-    std::memset(p + textAt + span(text), 0, maskAt - textAt - span(text));
-    const auto in = [](std::size_t at, const std::array<std::uint64_t, 2>& range,
-                       std::uint64_t offset) {
-        return at + static_cast<std::size_t>(offset - range[0]);
-    };
-    const auto textIn = [&](std::size_t len) { return in(textAt, text, l.text[len]); };
-    const auto masksIn = [&](std::size_t len) { return in(maskAt, mask, l.mask[len]); };
-    const auto infosIn = [&](std::size_t len) { return in(infoAt, info, l.info[len]); };
+    const bool allLetters = firstLetter == 0 && lastLetter == AlphabetSize - 1;
+    const bool whole = first == 1 && last == MaxWordLength && allLetters;
+    const std::size_t infoSize = h.hasInfos() ? 2 : 0;
 
-    // Reads the groups into place, then validates each before any is used.
-    if (!readAt(static_cast<std::size_t>(text[0]), p + textAt, span(text)) ||
-        !readAt(static_cast<std::size_t>(mask[0]), p + maskAt, span(mask)) ||
-        !readAt(static_cast<std::size_t>(info[0]), p + infoAt, span(info)))
-        return std::nullopt;
+    // Only the groups asked for are validated, each before any is used; the
+    // others are never touched. With some first letters only, a file with
+    // slice checksums has only those slices validated; an older one has its
+    // groups validated whole, then narrowed to the letters.
+    const bool bySlices = !allLetters && h.hasInfos();
+    std::array<std::uint32_t, MaxWordLength + 2> from{}, to{};
     for (std::size_t len = first; len <= last; ++len) {
-        const auto sum = [&](std::size_t from, std::size_t to) {
-            return checksum64(p + from, to - from);
-        };
-        if (sum(textIn(len), textIn(len + 1)) != textSum(header, len) ||
-            sum(masksIn(len), masksIn(len + 1)) != maskSum(header, len) ||
-            (h.hasInfos() && sum(infosIn(len), infosIn(len + 1)) != infoSum(header, len)))
+        const unsigned char* text = p + l.text[len];
+        const std::uint32_t count = h.counts[len];
+        from[len] = 0;
+        to[len] = count;
+        // The starts of the slices of the letters asked for, and of the next.
+        std::array<std::uint32_t, AlphabetSize + 1> starts{};
+        if (!allLetters)
+            for (std::size_t letter = firstLetter; letter <= lastLetter + 1; ++letter)
+                starts[letter] = sliceStart(text, len, count, letter);
+        if (bySlices) {
+            from[len] = starts[firstLetter];
+            to[len] = starts[lastLetter + 1];
+            for (std::size_t letter = firstLetter; letter <= lastLetter; ++letter) {
+                if (starts[letter + 1] < starts[letter])
+                    return std::nullopt;
+                const std::size_t a = starts[letter], n = starts[letter + 1] - a;
+                const std::size_t at = sliceSumsAt(len, letter);
+                if (checksum64(text + a * len, n * len) != loadLittleEndian64(p + at) ||
+                    checksum64(p + l.mask[len] + 4 * a, 4 * n) != loadLittleEndian64(p + at + 8) ||
+                    checksum64(p + l.info[len] + 2 * a, 2 * n) != loadLittleEndian64(p + at + 16))
+                    return std::nullopt;
+            }
+        } else {
+            const auto sum = [&](const auto& bounds) {
+                return checksum64(p + bounds[len],
+                                  static_cast<std::size_t>(bounds[len + 1] - bounds[len]));
+            };
+            if (sum(l.text) != textSum(p, len) || sum(l.mask) != maskSum(p, len) ||
+                (h.hasInfos() && sum(l.info) != infoSum(p, len)))
+                return std::nullopt;
+        }
+        if (!allCapitals(text + std::size_t{from[len]} * len,
+                         std::size_t{to[len] - from[len]} * len) ||
+            (unionOfMasks(p + l.mask[len] + 4 * std::size_t{from[len]}, to[len] - from[len]) >>
+             AlphabetSize) != 0 ||
+            !validInfos(p + l.info[len] + infoSize * from[len],
+                        infoSize == 0 ? 0 : to[len] - from[len]))
             return std::nullopt;
+        if (!allLetters && !bySlices) {
+            // Validated whole, then narrowed to the letters' slices.
+            from[len] = starts[firstLetter];
+            to[len] = std::max(from[len], starts[lastLetter + 1]);
+        }
     }
-    if (!allCapitals(p + textAt, span(text)) ||
-        (unionOfMasks(p + maskAt, span(mask) / 4) >> AlphabetSize) != 0 ||
-        !validInfos(p + infoAt, span(info) / 2))
-        return std::nullopt;
     if (whole) {
         // The bytes between the text and the masks: zeros.
-        const std::size_t pad = h.maskOffset - (h.size() + h.textSize);
-        unsigned char zeros[4] = {1, 1, 1, 1};
-        if (pad > 0 &&
-            (!readAt(h.size() + h.textSize, zeros, pad) || std::memcmp(zeros, "\0\0\0", pad) != 0))
-            return std::nullopt;
+        for (std::size_t at = h.size() + h.textSize; at < h.maskOffset; ++at)
+            if (p[at] != 0)
+                return std::nullopt;
     }
 
     MainDicImage image;
     for (std::size_t len = first; len <= last; ++len) {
-        image.m_groups[len] = {h.counts[len], textIn(len), masksIn(len), infosIn(len)};
-        image.m_wordCount += h.counts[len];
+        image.m_groups[len] = {to[len] - from[len],
+                               static_cast<std::size_t>(l.text[len]) + std::size_t{from[len]} * len,
+                               static_cast<std::size_t>(l.mask[len]) + 4 * std::size_t{from[len]},
+                               static_cast<std::size_t>(l.info[len]) + infoSize * from[len]};
+        image.m_wordCount += to[len] - from[len];
     }
     image.m_hasInfos = h.hasInfos();
     image.m_scored = (h.flags & ScoredFlag) != 0;
-    image.m_storage = std::move(storage);
+    image.m_data = p;
     return image;
 }
 
 std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::size_t size,
                                                 LengthRange lengths)
 {
-    if (size < OldHeaderSize || size < headerSizeOf(data))
+    if (size < OldHeaderSize || size < headerSizeOf(data) || size > MaxFileSize)
         return std::nullopt;
-    return load(data, size, lengths, [&](std::size_t offset, unsigned char* out, std::size_t n) {
-        if (n > 0)
-            std::memcpy(out, data + offset, n);
-        return true;
-    });
+    ImageBuffer copy(size);
+    if (copy.empty())
+        return std::nullopt;
+    std::memcpy(copy.data(), data, size);
+    auto image = load(copy.data(), size, lengths);
+    if (image)
+        image->m_copy = std::move(copy);
+    return image;
+}
+
+// Reads a file's header into `header` and checks it against the file's size:
+// its size, or 0 when the file is no dictionary.
+static std::size_t readHeaderOf(RegularFile& file, unsigned char (&header)[HeaderSize])
+{
+    if (file.size() < OldHeaderSize || file.read(header, OldHeaderSize) != OldHeaderSize)
+        return 0;
+    const std::size_t headerSize = headerSizeOf(header);
+    if (headerSize == 0 || file.size() < headerSize ||
+        file.read(header + OldHeaderSize, headerSize - OldHeaderSize) !=
+            headerSize - OldHeaderSize ||
+        !checkHeader(header, file.size()))
+        return 0;
+    return headerSize;
 }
 
 std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
@@ -288,19 +343,49 @@ std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
     if (file.status() != RegularFile::Status::Open)
         return std::nullopt;
     // The header first: a file that is no dictionary, or not the size its
-    // header gives, is refused before memory is taken for the rest.
+    // header gives, is refused before the rest is mapped.
     unsigned char header[HeaderSize];
-    if (file.size() < OldHeaderSize || file.read(header, OldHeaderSize) != OldHeaderSize)
+    const std::size_t headerSize = readHeaderOf(file, header);
+    if (headerSize == 0)
         return std::nullopt;
-    const std::size_t headerSize = headerSizeOf(header);
-    if (headerSize == 0 || file.size() < headerSize ||
-        file.read(header + OldHeaderSize, headerSize - OldHeaderSize) != headerSize - OldHeaderSize)
+    FileMapping mapping(file, file.size());
+    if (mapping.empty())
         return std::nullopt;
-    // A file that shrank while being read delivers too few bytes and is refused.
-    return load(header, file.size(), lengths,
-                [&](std::size_t offset, unsigned char* out, std::size_t n) {
-                    return file.readAt(offset, out, n) == n;
-                });
+    // The header as mapped must be the one just checked, which the file's
+    // size agrees with.
+    if (std::memcmp(mapping.data(), header, headerSize) != 0)
+        return std::nullopt;
+    auto image = load(mapping.data(), file.size(), lengths);
+    if (image)
+        image->m_mapping = std::move(mapping);
+    return image;
+}
+
+std::optional<MainDicImage> MainDicImage::readCopy(const std::string& fileName,
+                                                   RegularFile::Status* status)
+{
+    RegularFile file = RegularFile::open(fileName, MaxFileSize);
+    if (status)
+        *status = file.status();
+    if (file.status() != RegularFile::Status::Open)
+        return std::nullopt;
+    // The header first, as for a mapping: a file that is no dictionary takes no
+    // memory for the rest.
+    unsigned char header[HeaderSize];
+    const std::size_t headerSize = readHeaderOf(file, header);
+    if (headerSize == 0)
+        return std::nullopt;
+    ImageBuffer copy(file.size());
+    if (copy.empty())
+        return std::nullopt;
+    std::memcpy(copy.data(), header, headerSize);
+    const std::size_t rest = file.size() - headerSize;
+    if (file.read(copy.data() + headerSize, rest) != rest)
+        return std::nullopt;
+    auto image = load(copy.data(), file.size(), {});
+    if (image)
+        image->m_copy = std::move(copy);
+    return image;
 }
 
 std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words,
@@ -363,9 +448,12 @@ std::vector<unsigned char> encodeMainDic(const std::vector<std::string>& words,
 
 void sealMainDic(std::vector<unsigned char>& bytes)
 {
-    if (bytes.size() < OldHeaderSize || bytes.size() < headerSizeOf(bytes.data()))
+    if (bytes.size() < OldHeaderSize)
         return;
     unsigned char* p = bytes.data();
+    // The header its version field calls for, whatever the magic.
+    if (loadLittleEndian32(p + 8) == FormatVersion && bytes.size() < HeaderSize)
+        return;
     const Header h = readHeader(p);
     const Layout l = layoutOf(h);
     const auto seal = [&](std::size_t at, std::uint64_t from, std::uint64_t to) {
@@ -375,8 +463,22 @@ void sealMainDic(std::vector<unsigned char>& bytes)
     for (std::size_t len = 1; len <= MaxWordLength; ++len) {
         seal(TextSumsOffset + 8 * (len - 1), l.text[len], l.text[len + 1]);
         seal(MaskSumsOffset + 8 * (len - 1), l.mask[len], l.mask[len + 1]);
-        if (h.hasInfos())
-            seal(InfoSumsOffset + 8 * (len - 1), l.info[len], l.info[len + 1]);
+        if (!h.hasInfos())
+            continue;
+        seal(InfoSumsOffset + 8 * (len - 1), l.info[len], l.info[len + 1]);
+        // The slices as a load finds them, so that a sealed file always fits.
+        if (l.text[len + 1] > bytes.size() || l.mask[len + 1] > bytes.size() ||
+            l.info[len + 1] > bytes.size())
+            continue;
+        for (std::size_t letter = 0; letter < AlphabetSize; ++letter) {
+            const std::uint64_t a = sliceStart(p + l.text[len], len, h.counts[len], letter);
+            const std::uint64_t b = std::max(
+                a, std::uint64_t{sliceStart(p + l.text[len], len, h.counts[len], letter + 1)});
+            const std::size_t at = sliceSumsAt(len, letter);
+            seal(at, l.text[len] + a * len, l.text[len] + b * len);
+            seal(at + 8, l.mask[len] + 4 * a, l.mask[len] + 4 * b);
+            seal(at + 16, l.info[len] + 2 * a, l.info[len] + 2 * b);
+        }
     }
     storeLittleEndian64(p + h.sumOffset(), checksum64(p, h.sumOffset()));
 }

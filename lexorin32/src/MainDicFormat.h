@@ -3,13 +3,13 @@
 // A little-endian binary file, fully validated before use. Only a regular file
 // of at most 256 MiB is opened (far above any real word list); its header is
 // read and checked against the file's size first, so that a file which is no
-// dictionary costs no more than its 960 header bytes. Version 4, written
+// dictionary costs no more than its header bytes. Version 4, written
 // today:
 //
 //   offset  size      field
 //   0       8         magic "LXRNDIC1"
 //   8       4         format version, 4
-//   12      4         header size H, 960
+//   12      4         header size H, 20928
 //   16      4         number of entries N, 1 or more
 //   20      4         offset of the word text, H
 //   24      4         size of the word text T
@@ -26,7 +26,11 @@
 //                     other bits are zero
 //   692     4         zero
 //   696     8 * 32    checksum64 of the entry infos of each length's entries
-//   952     8         checksum64 of the 952 header bytes before it
+//   952     24 * 832  the slices' checksums: for each length 1 to 32, for each
+//                     letter A to Z, checksum64 of the text, of the letter masks
+//                     and of the entry infos of the length's entries that start
+//                     with that letter (a slice; empty ones included)
+//   20920   8         checksum64 of the 20920 header bytes before it
 //   H       T         word text: the entries of length 1, then of length 2, ...,
 //                     each group in strictly ascending order, each entry its
 //                     length's bytes A-Z, no separators (an entry's place follows
@@ -38,15 +42,18 @@
 //                     100 (higher is more common), then the flags, bit 0 a name,
 //                     bit 1 several words written together, the others zero
 //
-// Version 3 is the same up to offset 680 and has no infos: its header is 688
-// bytes (the header's checksum at 680), its file ends after the masks, and its
-// entries all score 50 as plain words. It is still read.
+// Version 3 is the same up to offset 680 and has no infos and no slices: its
+// header is 688 bytes (the header's checksum at 680), its file ends after the
+// masks, and its entries all score 50 as plain words. It is still read.
 //
 // Grouping by length with a fixed stride per group lets Crosswords and Anagrams
 // look only at the entries of the query's length, and the masks reject most
 // entries for Anagrams and In-Words without reading their text. A checksum per
 // group and table lets a search that knows its lengths read and validate only
-// their groups: a short run of the command line need not read the whole file.
+// their groups, and one per slice a search that knows how its words start
+// (Q[^U]*) only those slices: a short run of the command line need not read
+// the whole file. A slice's words are found by a binary search on their first
+// letters, before they are validated; only the slice found is then used.
 //
 // Loading checks everything that memory safety rests on (magic, version, every
 // size and offset, the checksums, every entry A-Z, every score and flag in
@@ -57,6 +64,7 @@
 #pragma once
 
 #include "EntryInfo.h"
+#include "FileMapping.h"
 #include "ImageBuffer.h"
 #include "RegularFile.h"
 #include "Word.h"
@@ -79,15 +87,20 @@ struct LengthGroup
     std::size_t infoOffset = 0; // where the group's entry infos start; unused without infos
 };
 
-// The word lengths a load takes in, shortest to longest; the groups of other
-// lengths are neither read nor held. The default is all of them.
+// The word lengths a load takes in, shortest to longest, and the first letters
+// of the words it takes in of them; the groups of other lengths are neither
+// read nor held, nor (in a file with slice checksums) the slices of other
+// letters. The default is all of them.
 struct LengthRange
 {
     std::size_t shortest = 1;
     std::size_t longest = MaxWordLength;
+    char firstLetter = 'A';
+    char lastLetter = 'Z';
 };
 
-// A validated "Main.Dic", or the groups of it that were asked for, in memory.
+// A validated "Main.Dic", or the groups of it that were asked for, read where
+// the file lies in memory.
 class MainDicImage
 {
 public:
@@ -98,7 +111,7 @@ public:
 
     std::string_view word(std::size_t length, std::uint32_t index) const
     {
-        return {reinterpret_cast<const char*>(m_storage.data()) + m_groups[length].textOffset +
+        return {reinterpret_cast<const char*>(m_data) + m_groups[length].textOffset +
                     std::size_t{index} * length,
                 length};
     }
@@ -106,7 +119,7 @@ public:
     // The letter masks of the words of one length, four bytes each.
     const unsigned char* masks(std::size_t length) const
     {
-        return m_storage.data() + m_groups[length].maskOffset;
+        return m_data + m_groups[length].maskOffset;
     }
 
     // What the file holds of an entry; a file without infos rates every entry
@@ -115,8 +128,7 @@ public:
     {
         if (!m_hasInfos)
             return {};
-        const unsigned char* p =
-            m_storage.data() + m_groups[length].infoOffset + 2 * std::size_t{index};
+        const unsigned char* p = m_data + m_groups[length].infoOffset + 2 * std::size_t{index};
         return {p[0], p[1]};
     }
     // Built from a scored list: the scores tell common entries from rare ones.
@@ -126,23 +138,29 @@ public:
     // of `lengths`; nothing unless all of it holds.
     static std::optional<MainDicImage> parse(const unsigned char* data, std::size_t size,
                                              LengthRange lengths = {});
-    // Reads and validates a file, or of it the header and the groups of
-    // `lengths` (the rest is never read); nothing when it is missing, no
-    // regular file, unreadable or not valid. Never blocks, whatever the name
-    // points to. `status`, when given, tells how opening the file went.
+    // Maps a file read-only and validates it, or of it the header and the
+    // groups of `lengths` (the rest is never read), for a one-query process; nothing when it is
+    // missing, no regular file, unreadable or not valid. Never blocks, whatever the name points to.
+    // `status`, when given, tells how opening the file went.
     static std::optional<MainDicImage> read(const std::string& fileName,
                                             RegularFile::Status* status = nullptr,
                                             LengthRange lengths = {});
+    // Reads a whole file into memory of its own and validates all of it. For
+    // a process that keeps the dictionary for long: a mapping would let the
+    // file, cut short or rewritten in place while it runs, crash it or feed
+    // it bytes no check has seen.
+    static std::optional<MainDicImage> readCopy(const std::string& fileName,
+                                                RegularFile::Status* status = nullptr);
 
 private:
-    // `header` holds the first bytes of a file of `size` bytes; readAt(offset,
-    // out, n) delivers the file's bytes from `offset`, false when not all of
-    // them.
-    template <typename ReadAt>
-    static std::optional<MainDicImage> load(const unsigned char* header, std::size_t size,
-                                            LengthRange lengths, ReadAt readAt);
+    // Validates the file's `size` bytes at `p`, the header and the groups of
+    // `lengths`; the image reads them where they lie.
+    static std::optional<MainDicImage> load(const unsigned char* p, std::size_t size,
+                                            LengthRange lengths);
 
-    ImageBuffer m_storage; // the whole file, or the loaded groups' text, masks and infos
+    const unsigned char* m_data = nullptr; // the whole file, in m_copy or m_mapping
+    ImageBuffer m_copy;
+    FileMapping m_mapping;
     std::uint32_t m_wordCount = 0;
     bool m_hasInfos = false;
     bool m_scored = false;

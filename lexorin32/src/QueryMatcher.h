@@ -9,6 +9,7 @@
 #include "WordPattern.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 namespace lexorin32 {
@@ -27,6 +28,10 @@ public:
             // rules then refuse every word, whatever the joined filter passes.
             m_filter.select |= f.select;
             m_filter.expected |= f.expected;
+            // Only one set of letters of which some must occur is kept: the narrower.
+            if (f.anyOf != 0 &&
+                (m_filter.anyOf == 0 || std::popcount(f.anyOf) < std::popcount(m_filter.anyOf)))
+                m_filter.anyOf = f.anyOf;
         }
         if (m_pattern) {
             m_minLength = std::max(m_minLength, m_pattern->minLength());

@@ -39,6 +39,8 @@ public:
     // several threads at once. An error shows only in the number read.
     std::size_t readAt(std::size_t offset, void* out, std::size_t size);
     bool failed() const { return m_failed; }
+    // The open file's descriptor, -1 when not open; for mapping it.
+    int descriptor() const { return m_fd; }
 
 private:
     // read() from the position when `offset` is negative, readAt() otherwise.

@@ -114,14 +114,18 @@ std::variant<WordPattern, QueryError> WordPattern::parse(std::string_view text)
             p.m_constrained[p.m_constrainedCount++] = static_cast<std::uint8_t>(i);
     p.m_anchor = p.chooseAnchor();
 
-    std::uint32_t required = 0, possible = 0;
+    // A word holds a letter of every position's set: of the sets of several
+    // letters, the narrowest is worth a test of its own.
+    std::uint32_t required = 0, possible = 0, anyOf = AllLetters;
     for (std::size_t i = 0; i < p.m_fixed; ++i) {
         if (std::has_single_bit(p.m_allowed[i]))
             required |= p.m_allowed[i];
+        else if (std::popcount(p.m_allowed[i]) < std::popcount(anyOf))
+            anyOf = p.m_allowed[i];
         possible |= p.m_allowed[i];
     }
     const std::uint32_t forbidden = p.m_star ? 0 : AllLetters & ~possible;
-    p.m_filter = {required | forbidden, required};
+    p.m_filter = {required | forbidden, required, anyOf == AllLetters ? 0 : anyOf};
     return p;
 }
 
@@ -153,8 +157,14 @@ std::optional<WordPattern::Anchor> WordPattern::chooseAnchor() const
                 std::sort(a.at.begin(), a.at.begin() + count, [&](std::uint8_t x, std::uint8_t y) {
                     return std::popcount(m_allowed[at + x]) < std::popcount(m_allowed[at + y]);
                 });
-                for (std::size_t i = 0; i < count; ++i)
+                for (std::size_t i = 0; i < count; ++i) {
                     a.allowed[i] = m_allowed[at + a.at[i]];
+                    if (std::has_single_bit(m_allowed[at + i])) {
+                        const std::uint32_t letter = 'A' + std::countr_zero(m_allowed[at + i]);
+                        a.fixedBytes |= letter << (8 * i);
+                        a.fixedMask |= 0xFFu << (8 * i);
+                    }
+                }
                 best = a;
             }
         }

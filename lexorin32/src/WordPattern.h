@@ -90,6 +90,10 @@ public:
         // The window's positions, the one fewest letters pass first.
         std::array<std::uint8_t, 4> at{};
         std::array<std::uint32_t, 4> allowed{};
+        // The window's letters that a position fixes, as the four bytes from
+        // the window's start read little-endian, and which of those bytes
+        // count: most words fail this one comparison.
+        std::uint32_t fixedBytes = 0, fixedMask = 0;
 
         // `window` points at the window's first letter in the word.
         bool fits(const char* window) const

@@ -10,12 +10,13 @@
 #include "MainDicFormat.h"
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-constexpr std::size_t TextOffset = 960;
+constexpr std::size_t TextOffset = 20928;
 constexpr std::size_t CountOffset(std::size_t length)
 {
     return 40 + 4 * (length - 1);
@@ -32,7 +33,7 @@ constexpr std::size_t InfoSumOffset(std::size_t length)
 {
     return 696 + 8 * (length - 1);
 }
-constexpr std::size_t HeaderSumOffset = 952;
+constexpr std::size_t HeaderSumOffset = 20920;
 
 void setU32(Bytes& b, std::size_t at, std::uint32_t v)
 {
@@ -221,6 +222,89 @@ TEST(MainDicPart, HoldsExactlyTheWordsOfItsLengths)
         EXPECT_EQ(part.wordCount(), static_cast<std::int32_t>(expected.size()));
         for (const auto& w : words)
             EXPECT_EQ(part.contains(w), w.size() >= r.shortest && w.size() <= r.longest) << w;
+    }
+}
+
+// Loads of some first letters, in files with slices (version 4) and without
+// (version 3): the part holds exactly the words of its lengths and letters.
+TEST(MainDicSlices, APartOfSomeLettersHoldsExactlyTheirWords)
+{
+    std::vector<std::string> words;
+    for (std::size_t len = 1; len <= 32; ++len)
+        for (char c : {'B', 'M', 'Q', 'Z'}) {
+            words.push_back(c + std::string(len - 1, 'E'));
+            if (len > 1)
+                words.push_back(c + std::string(len - 1, 'U'));
+        }
+    std::sort(words.begin(), words.end());
+    const lexorin32::LengthRange parts[] = {{1, 32, 'A', 'A'}, {1, 32, 'Q', 'Q'}, {2, 5, 'B', 'M'},
+                                            {3, 3, 'N', 'Z'},  {1, 32, 'Z', 'Z'}, {4, 32, 'C', 'P'},
+                                            {1, 32, 'A', 'Z'}};
+    for (const std::uint32_t version : {3u, 4u}) {
+        const Bytes bytes = lexorin32::encodeMainDic(words, {}, false, version);
+        for (const auto& r : parts) {
+            const auto where = [&] {
+                return "version " + std::to_string(version) + ", " + std::to_string(r.shortest) +
+                       "-" + std::to_string(r.longest) + " " + r.firstLetter + "-" + r.lastLetter;
+            };
+            auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), r);
+            ASSERT_TRUE(image.has_value()) << where();
+            const lexorin32::CompiledDictionary part(std::move(*image));
+            const auto held = [&](const std::string& w) {
+                return w.size() >= r.shortest && w.size() <= r.longest && w[0] >= r.firstLetter &&
+                       w[0] <= r.lastLetter;
+            };
+            std::vector<std::string> listed, expected;
+            std::copy_if(words.begin(), words.end(), std::back_inserter(expected), held);
+            const auto all = part.find(lexorin32::AllWordsMatcher(), {});
+            while (auto w = all->next())
+                listed.emplace_back(*w);
+            EXPECT_EQ(listed, expected) << where();
+            for (const auto& w : words)
+                EXPECT_EQ(part.contains(w), held(w)) << w << ", " << where();
+        }
+    }
+}
+
+// Where the checksums of the slice of `letter` of `length` start.
+constexpr std::size_t SliceSumOffset(std::size_t length, char letter)
+{
+    return 952 + 24 * ((length - 1) * 26 + static_cast<std::size_t>(letter - 'A'));
+}
+
+class MainDicSliceDamage : public TempDirTest
+{};
+
+TEST_F(MainDicSliceDamage, IsSeenByTheLoadsThatReadTheSliceOnly)
+{
+    struct Case
+    {
+        lexorin32::LengthRange part;
+        bool loads;
+    };
+    // The damage lies in the slice of N of length 3 (NAT).
+    const Case cases[] = {{{3, 3, 'N', 'N'}, false}, {{1, 32, 'M', 'N'}, false},
+                          {{3, 3, 'A', 'A'}, true},  {{3, 3, 'T', 'T'}, true},
+                          {{1, 32, 'O', 'Z'}, true}, {{4, 32, 'N', 'N'}, true}};
+    const std::function<void(Bytes&)> damages[] = {
+        [](Bytes& b) { b[TextOffset + 6] ^= 1; },
+        [](Bytes& b) { flipGroupChecksum(b, SliceSumOffset(3, 'N') + 3); },
+        [](Bytes& b) { flipGroupChecksum(b, SliceSumOffset(3, 'N') + 8); },
+        [](Bytes& b) { flipGroupChecksum(b, SliceSumOffset(3, 'N') + 23); },
+    };
+    for (std::size_t d = 0; d < std::size(damages); ++d) {
+        Bytes bytes = lexorin32::encodeMainDic(Words);
+        damages[d](bytes);
+        writeFile("Main.Dic", std::string(bytes.begin(), bytes.end()));
+        for (const Case& c : cases) {
+            const auto& r = c.part;
+            const auto parsed = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), r);
+            const auto read = lexorin32::MainDicImage::read("Main.Dic", nullptr, r);
+            EXPECT_EQ(parsed.has_value(), c.loads)
+                << "damage " << d << ", " << r.shortest << "-" << r.longest << " " << r.firstLetter
+                << "-" << r.lastLetter;
+            EXPECT_EQ(read.has_value(), parsed.has_value()) << "damage " << d;
+        }
     }
 }
 

@@ -272,3 +272,18 @@ TEST_F(EngineFixture, ASaveRemovesStaleTemporariesButNotOneBeingWritten)
         EXPECT_EQ(readFile(name), "not ours\n") << name;
     EXPECT_EQ(readFile("User.dic"), "ANTE\nNEAT\nTINSELS\nZEBRA\n");
 }
+
+// The loaded main dictionary is the engine's own: the file cut short or
+// rewritten in place while the program runs changes none of its answers.
+TEST_F(EngineFixture, TheMainDictionaryOutlivesItsFileChangingInPlace)
+{
+    const std::string name = "Main.Dic";
+    ASSERT_TRUE(fs::is_regular_file(name));
+    const int fd = ::open(name.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 0), 0);
+    ::close(fd);
+    EXPECT_EQ(listAll(Main), mainWords());
+    writeFile(name, std::string(4096, 'Z'));
+    EXPECT_EQ(listAll(Main), mainWords());
+}

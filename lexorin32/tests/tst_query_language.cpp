@@ -2,6 +2,7 @@
 // selects, and where a malformed one is refused.
 #include "LetterCounts.h"
 #include "LetterRule.h"
+#include "MaskFilter.h"
 #include "QueryMatcher.h"
 #include "WordPattern.h"
 
@@ -32,6 +33,8 @@ const PatternCase patternCases[] = {
     {"A*B*A", {"ABA", "AXBYA", "ABBA"}, {"AB", "ABAB", "BA"}},
     {"**X**", {"X", "AXA", "XX"}, {"A", "AB"}},
     {"*AB*AB*", {"ABAB", "XABYABZ"}, {"ABA", "ABB"}},
+    {"*[XZ]?[XZ]*", {"XAX", "ZAX", "BOXZAZ"}, {"XZ", "XAAZ", "ZEBRA"}},
+    {"[JQ]*[XZ]", {"JAX", "QZ", "JAZZ"}, {"JAXA", "XAJ", "Q"}},
     {"*", {"A", std::string(32, 'Z')}, {}},
     // The most runs of stars a legal expression has: one before, between and
     // after each of 32 letters.
@@ -197,3 +200,28 @@ TEST(QueryMatchers, MeetEveryPartAndTheLengths)
 }
 
 } // namespace
+
+// The scan tests two masks at once: it must pass a pair exactly when one of
+// them passes alone.
+TEST(MaskFilters, TestTwoMasksAtOnceAsEachAlone)
+{
+    using lexorin32::MaskFilter;
+    constexpr std::uint32_t A = 1, B = 2, X = 1u << 23, Z = 1u << 25;
+    const MaskFilter filters[] = {
+        {},
+        {A | B, A},
+        {lexorin32::AllLetters, A | Z},
+        {0, 0, X | Z},
+        {A, A, X | Z},
+        {lexorin32::AllLetters & ~(A | X | Z), 0, X},
+    };
+    const std::uint32_t masks[] = {
+        0, A, B, A | B, X, Z, A | X, A | Z, B | X, X | Z, A | Z, A | B | X, lexorin32::AllLetters};
+    for (const MaskFilter& f : filters)
+        for (const std::uint32_t low : masks)
+            for (const std::uint32_t high : masks)
+                EXPECT_EQ(f.acceptsEitherOf(std::uint64_t{high} << 32 | low),
+                          f.accepts(low) || f.accepts(high))
+                    << f.select << "/" << f.expected << "/" << f.anyOf << ": " << low << ", "
+                    << high;
+}
