@@ -167,10 +167,12 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
     // smaller domains are quicker to search. A slot that has no common word
     // left drops to the next floor on its own; a round that finds no fill in
     // its dead ends drops every slot. Only the last floor, which keeps every
-    // word, may prove that there is no fill.
+    // word, may prove that there is no fill. The rounds are short: the fill
+    // is raised afterwards (FillImprover.h), so a quick fill on a lower floor
+    // costs less than a long search on a high one.
     constexpr std::uint8_t Floors[] = {65, 60, 50, 45, 40, 30, 0};
     constexpr std::size_t Last = std::size(Floors) - 1;
-    constexpr std::uint64_t DeadEndsARound = 2000;
+    constexpr std::uint64_t DeadEndsARound = 700;
     const std::size_t slots = domains.slotCount();
     std::vector<std::size_t> level(slots, 0);
     std::vector<std::uint8_t> least(slots);
