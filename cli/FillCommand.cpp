@@ -7,6 +7,7 @@
 #include "LineOutput.h"
 #include "Messages.h"
 
+#include "grid/FillImprover.h"
 #include "grid/Filler.h"
 
 #include <cstdio>
@@ -32,7 +33,7 @@ int fillCommand(Arguments arguments)
     lexorin32::GridDomains domains(file.grid, file.slots, words);
     const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(request.timeout));
-    const auto result = lexorin32::fillGrid(domains, request.seed, deadline);
+    auto result = lexorin32::fillGrid(domains, request.seed, deadline);
     if (result.outcome == lexorin32::FillResult::TimedOut) {
         std::fprintf(stderr, "lexorin-dict: no fill found within %g seconds\n", request.timeout);
         return TimedOut;
@@ -45,6 +46,12 @@ int fillCommand(Arguments arguments)
             std::fprintf(stderr, "lexorin-dict: no fill: every choice was tried\n");
         return NothingFound;
     }
+
+    std::vector<bool> given(file.slots.size());
+    for (std::size_t i = 0; i < given.size(); ++i)
+        given[i] = domains.isGiven(i);
+    lexorin32::improveFill(file.grid, file.slots, words, given, result.words, request.seed,
+                           deadline);
 
     lexorin32::Grid filled = file.grid;
     for (std::size_t i = 0; i < file.slots.size(); ++i) {

@@ -28,15 +28,21 @@ std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& req
     if (const auto* refused = std::get_if<std::string>(&dictionaries))
         return *refused;
 
+    // One length at a time: the dictionaries give each length's words in
+    // order without merging them with the other lengths'.
     std::vector<lexorin32::ScoredWord> words;
-    const lexorin32::QueryMatcher sized(std::nullopt, std::nullopt, shortest, longest);
-    std::get<Dictionaries>(dictionaries)
-        .forEachMatch(sized, [&](std::string_view word, lexorin32::EntryInfo info) {
-            if (wanted[word.size()] && info.score >= request.minScore &&
-                !(request.noNames && info.isName()) && !(request.noMultiword && info.isMultiword()))
-                words.push_back({word, info.score});
-            return true;
-        });
+    for (std::size_t length = shortest; length <= longest; ++length) {
+        if (!wanted[length])
+            continue;
+        const lexorin32::QueryMatcher sized(std::nullopt, std::nullopt, length, length);
+        std::get<Dictionaries>(dictionaries)
+            .forEachMatch(sized, [&](std::string_view word, lexorin32::EntryInfo info) {
+                if (info.score >= request.minScore && !(request.noNames && info.isName()) &&
+                    !(request.noMultiword && info.isMultiword()))
+                    words.push_back({word, info.score});
+                return true;
+            });
+    }
     return lexorin32::WordIndex(words, wanted);
 }
 

@@ -28,8 +28,8 @@ run_packages=(
 
 # Testing and benchmarking it, on top of the above.
 test_packages=(
-    # engine tests, fuzzing and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev clang
+    # engine tests, fuzzing and benchmarks; the check of the shipped dictionary
+    libgtest-dev libgmock-dev libbenchmark-dev clang python3
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
     xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils libx11-dev
     # a real window manager and a real session manager on that X server
@@ -41,7 +41,7 @@ test_packages=(
     # checking that the manual pages render without warnings
     man-db groff-base
     # peers the benchmarks compare against
-    an wordplay hyperfine wordnet-dev
+    an wordplay hyperfine wordnet-dev qxw
 )
 
 case "${1:-}" in

@@ -1,6 +1,7 @@
 // Grids: reading, slots and numbering, the arc-consistent domains against a
 // plain reference, and fills checked for validity (and, where none is found,
 // against an exhaustive search).
+#include "grid/FillImprover.h"
 #include "grid/Filler.h"
 #include "grid/GridDomains.h"
 #include "grid/GridText.h"
@@ -47,6 +48,41 @@ std::string slotText(const Grid& grid, const Slot& slot)
     for (const int q : slot.squares)
         text.push_back(grid.squares[static_cast<std::size_t>(q)]);
     return text;
+}
+
+TEST(WordIndex, EachTextOnceBestFirstWhateverOrderItComesIn)
+{
+    // The same words handed over length by length, alphabetically, and
+    // shuffled with a repeat, a lower-case text and a text with a blank.
+    const std::vector<std::vector<ScoredWord>> orders = {
+        {{"AT", 70}, {"TO", 60}, {"ART", 50}, {"CAT", 90}, {"TEN", 70}},
+        {{"ART", 50}, {"AT", 70}, {"CAT", 90}, {"TEN", 70}, {"TO", 60}},
+        {{"TEN", 70},
+         {"cat", 99},
+         {"CAT", 40},
+         {"TO", 60},
+         {"A T", 99},
+         {"CAT", 90},
+         {"AT", 70},
+         {"ART", 50}},
+    };
+    for (const auto& order : orders) {
+        const WordIndex index(order, allLengths());
+        ASSERT_EQ(index.count(2), 2u);
+        ASSERT_EQ(index.count(3), 3u);
+        const std::vector<std::pair<std::string, int>> three = {
+            {"CAT", 90}, {"TEN", 70}, {"ART", 50}};
+        for (std::size_t k = 0; k < three.size(); ++k) {
+            EXPECT_EQ(index.word(3, k), three[k].first);
+            EXPECT_EQ(index.score(3, k), three[k].second);
+            EXPECT_EQ(index.find(three[k].first), k);
+        }
+        EXPECT_EQ(index.word(2, 0), "AT");
+        EXPECT_FALSE(index.find("CAR"));
+        // CAT and ART end in T; TEN starts with it.
+        EXPECT_EQ(index.withLetter(3, 2, letterIndex('T'))[0] & 7, 5u) << "CAT and ART";
+        EXPECT_EQ(index.withLetter(3, 0, letterIndex('T'))[0] & 7, 2u) << "TEN";
+    }
 }
 
 TEST(GridSlots, NumberedInReadingOrderAcrossThenDown)
@@ -311,6 +347,41 @@ bool someFill(const Grid& grid, const std::vector<Slot>& slots,
     return false;
 }
 
+// Every slot a word of the list (or given), no word twice, given letters
+// kept, every square filled.
+void expectValidFill(const RandomCase& c, const std::vector<std::string>& words,
+                     const WordIndex& index, const GridDomains& domains,
+                     const std::vector<std::size_t>& fill, std::uint64_t seed)
+{
+    std::set<std::string> givenWords;
+    for (std::size_t i = 0; i < c.slots.size(); ++i)
+        if (domains.isGiven(i))
+            givenWords.insert(slotText(c.grid, c.slots[i]));
+    Grid out = c.grid;
+    std::set<std::string> used;
+    for (std::size_t i = 0; i < c.slots.size(); ++i) {
+        if (domains.isGiven(i))
+            continue;
+        const std::string w(index.word(c.slots[i].length(), fill[i]));
+        EXPECT_TRUE(used.insert(w).second) << c.text << w << " twice";
+        EXPECT_FALSE(givenWords.count(w)) << c.text << w << " is given elsewhere";
+        for (std::size_t p = 0; p < w.size(); ++p) {
+            char& square = out.squares[static_cast<std::size_t>(c.slots[i].squares[p])];
+            EXPECT_TRUE(square == Empty || square == w[p])
+                << c.text << " crossing " << w << " at " << c.slots[i].name() << " seed " << seed
+                << "\n"
+                << gridText(out);
+            square = w[p];
+        }
+    }
+    EXPECT_EQ(std::count(out.squares.begin(), out.squares.end(), Empty), 0) << c.text;
+    for (std::size_t i = 0; i < c.slots.size(); ++i) {
+        const std::string w = slotText(out, c.slots[i]);
+        EXPECT_TRUE(givenWords.count(w) || std::binary_search(words.begin(), words.end(), w))
+            << c.text << w;
+    }
+}
+
 TEST(Filler, FillsAreValidAndNoFillMeansNone)
 {
     std::mt19937 random(2121);
@@ -339,32 +410,61 @@ TEST(Filler, FillsAreValidAndNoFillMeansNone)
             continue;
         }
         ++filled;
-        Grid out = c->grid;
-        std::set<std::string> used;
-        for (std::size_t i = 0; i < c->slots.size(); ++i) {
-            if (domains.isGiven(i))
-                continue;
-            const std::string w(index.word(c->slots[i].length(), result.words[i]));
-            EXPECT_TRUE(used.insert(w).second) << c->text << w << " twice";
-            EXPECT_FALSE(givenWords.count(w)) << c->text << w << " is given elsewhere";
-            for (std::size_t p = 0; p < w.size(); ++p) {
-                char& square = out.squares[static_cast<std::size_t>(c->slots[i].squares[p])];
-                EXPECT_TRUE(square == Empty || square == w[p])
-                    << c->text << " crossing " << w << " at " << c->slots[i].name() << " seed "
-                    << round % 3 << " level " << domains.levels() << "\n"
-                    << gridText(out);
-                square = w[p];
-            }
-        }
-        EXPECT_EQ(std::count(out.squares.begin(), out.squares.end(), Empty), 0) << c->text;
-        for (std::size_t i = 0; i < c->slots.size(); ++i) {
-            const std::string w = slotText(out, c->slots[i]);
-            EXPECT_TRUE(givenWords.count(w) || std::binary_search(words.begin(), words.end(), w))
-                << c->text << w;
-        }
+        expectValidFill(*c, words, index, domains, result.words, round % 3);
     }
     EXPECT_GT(filled, 50);
     EXPECT_GT(none, 10);
+}
+
+int totalScore(const RandomCase& c, const WordIndex& index, const GridDomains& domains,
+               const std::vector<std::size_t>& fill)
+{
+    int total = 0;
+    for (std::size_t i = 0; i < c.slots.size(); ++i)
+        if (!domains.isGiven(i))
+            total += index.score(c.slots[i].length(), fill[i]);
+    return total;
+}
+
+// Calls each(grid, words, index, domains) for random grids over five letters.
+template <typename Each> void forEachRandomGrid(unsigned seed, int rounds, Each each)
+{
+    std::mt19937 random(seed);
+    const char* letters = "ABCDE";
+    for (int round = 0; round < rounds; ++round) {
+        const auto words = randomWords(random, 40 + random() % 150, letters, 5);
+        if (const auto c = randomCase(random, letters)) {
+            const auto list = scored(words);
+            const WordIndex index(list, allLengths());
+            GridDomains domains(c->grid, c->slots, index);
+            each(*c, words, index, domains);
+        }
+    }
+}
+
+TEST(FillImprover, FillsStayValidAndScoreNoLess)
+{
+    int improved = 0, tried = 0;
+    const auto never = std::chrono::steady_clock::time_point::max();
+    forEachRandomGrid(5151, 150,
+                      [&](const RandomCase& c, const std::vector<std::string>& words,
+                          const WordIndex& index, GridDomains& domains) {
+                          auto result = fillGrid(domains, 0, never);
+                          if (result.outcome != FillResult::Filled)
+                              return;
+                          ++tried;
+                          std::vector<bool> given(c.slots.size());
+                          for (std::size_t i = 0; i < given.size(); ++i)
+                              given[i] = domains.isGiven(i);
+                          const int before = totalScore(c, index, domains, result.words);
+                          improveFill(c.grid, c.slots, index, given, result.words, 0, never);
+                          const int after = totalScore(c, index, domains, result.words);
+                          EXPECT_GE(after, before) << c.text;
+                          improved += after > before;
+                          expectValidFill(c, words, index, domains, result.words, 0);
+                      });
+    EXPECT_GT(tried, 50);
+    EXPECT_GT(improved, 0);
 }
 
 TEST(Filler, SameSeedSameFill)

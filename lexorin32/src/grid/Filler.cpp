@@ -156,7 +156,7 @@ private:
 } // namespace
 
 FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
-                    std::chrono::steady_clock::time_point deadline)
+                    std::chrono::steady_clock::time_point deadline, std::uint64_t maxDeadEnds)
 {
     FillResult result;
     if (!domains.makeConsistent()) {
@@ -167,15 +167,17 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
     // smaller domains are quicker to search. A slot that has no common word
     // left drops to the next floor on its own; a round that finds no fill in
     // its dead ends drops every slot. Only the last floor, which keeps every
-    // word, may prove that there is no fill.
+    // word, may prove that there is no fill. The rounds are short: the fill
+    // is raised afterwards (FillImprover.h), so a quick fill on a lower floor
+    // costs less than a long search on a high one.
     constexpr std::uint8_t Floors[] = {65, 60, 50, 45, 40, 30, 0};
     constexpr std::size_t Last = std::size(Floors) - 1;
-    constexpr std::uint64_t DeadEndsARound = 2000;
+    constexpr std::uint64_t DeadEndsARound = 700;
     const std::size_t slots = domains.slotCount();
     std::vector<std::size_t> level(slots, 0);
     std::vector<std::uint8_t> least(slots);
     Search search(domains, slots, deadline);
-    std::uint64_t run = 0;
+    std::uint64_t run = 0, spent = 0;
     for (;;) {
         for (;;) {
             for (std::size_t i = 0; i < slots; ++i)
@@ -207,15 +209,16 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
         // Each run may meet half as many dead ends again as the one before, so
         // that a run that can search the whole tree comes in the end.
         for (double budget = 100; last || deadEnds < DeadEndsARound; ++run, budget *= 1.5) {
-            const auto r = search.run(seed * 0x100000001B3u + run, seed != 0 || run > 0,
-                                      static_cast<std::uint64_t>(budget));
-            deadEnds += static_cast<std::uint64_t>(budget);
+            const auto allowed = std::min(static_cast<std::uint64_t>(budget), maxDeadEnds - spent);
+            const auto r = search.run(seed * 0x100000001B3u + run, seed != 0 || run > 0, allowed);
+            deadEnds += allowed;
+            spent += allowed;
             if (r == Search::Found) {
                 result.outcome = FillResult::Filled;
                 result.words = search.chosen();
                 return result;
             }
-            if (search.timedOut()) {
+            if (search.timedOut() || (r == Search::Stopped && spent >= maxDeadEnds)) {
                 result.outcome = FillResult::TimedOut;
                 return result;
             }

@@ -6,7 +6,7 @@
 // restarts now and then with a larger budget of dead ends, letting a seeded
 // random draw pass over some of the best words, so that one bad early choice
 // does not hold it for long. The same seed takes the same path: the deadline
-// only stops it.
+// only stops it, as does the most dead ends it may meet.
 #pragma once
 
 #include "grid/GridDomains.h"
@@ -24,7 +24,7 @@ struct FillResult
     {
         Filled,
         NoFill,  // every choice was tried, or a slot had no word from the start
-        TimedOut //
+        TimedOut // or met its most dead ends
     };
     Outcome outcome = NoFill;
     // Filled: the word of each slot that is not given (an index among the
@@ -34,7 +34,9 @@ struct FillResult
     std::optional<std::size_t> emptied;
 };
 
+// maxDeadEnds: how many dead ends the whole search may meet.
 FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
-                    std::chrono::steady_clock::time_point deadline);
+                    std::chrono::steady_clock::time_point deadline,
+                    std::uint64_t maxDeadEnds = ~std::uint64_t{0});
 
 } // namespace lexorin32

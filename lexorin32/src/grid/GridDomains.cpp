@@ -1,6 +1,7 @@
 #include "grid/GridDomains.h"
 
 #include "Word.h"
+#include "grid/BitCount.h"
 
 #include <algorithm>
 #include <array>
@@ -144,14 +145,10 @@ std::uint32_t GridDomains::support(std::size_t slot, int position, std::uint32_t
     if (s.count <= span * static_cast<std::size_t>(std::popcount(letters)) / 2) {
         const char* text = m_words.word(s.length, 0).data() + position;
         const auto stride = static_cast<std::size_t>(s.length);
-        for (std::uint32_t b = s.lo; b < s.hi; ++b)
-            for (std::uint64_t w = bits[b]; w != 0; w &= w - 1) {
-                const std::size_t k =
-                    std::size_t{b} * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
-                found |= 1u << letterIndex(text[k * stride]);
-                if ((found & letters) == letters)
-                    return letters;
-            }
+        forEachWord(slot, [&](std::size_t k) {
+            found |= 1u << letterIndex(text[k * stride]);
+            return (found & letters) != letters;
+        });
         return found & letters;
     }
     for (std::uint32_t rest = letters; rest != 0; rest &= rest - 1) {
@@ -169,22 +166,39 @@ std::uint32_t GridDomains::support(std::size_t slot, int position, std::uint32_t
 void GridDomains::keepLetters(std::size_t slot, int position, std::uint32_t letters)
 {
     SlotState& s = m_slots[slot];
-    // OR the bitsets of the fewer letters: those kept, or those dropped.
-    const std::uint32_t dropped = AllLetters & ~letters;
-    const bool keep = std::popcount(letters) <= std::popcount(dropped);
-    std::array<const std::uint64_t*, AlphabetSize> with{};
-    std::size_t n = 0;
-    for (std::uint32_t rest = keep ? letters : dropped; rest != 0; rest &= rest - 1)
-        with[n++] = m_words.withLetter(s.length, position, std::countr_zero(rest));
     save(slot);
     std::uint64_t* bits = m_bits.data() + s.offset;
+    // OR the bitsets of the fewer letters: those kept, or those dropped; or,
+    // when the slot has few words for its span, read each word's letter.
+    const std::uint32_t dropped = AllLetters & ~letters;
+    const bool keep = std::popcount(letters) <= std::popcount(dropped);
+    const std::uint32_t read = keep ? letters : dropped;
+    const std::size_t span = s.hi - s.lo;
+    if (s.count <= span * static_cast<std::size_t>(std::popcount(read)) / 2) {
+        const char* text = m_words.word(s.length, 0).data() + position;
+        const auto stride = static_cast<std::size_t>(s.length);
+        forEachWord(slot, [&](std::size_t k) {
+            if ((letters >> letterIndex(text[k * stride]) & 1) == 0)
+                bits[k / 64] &= ~(std::uint64_t{1} << (k % 64));
+            return true;
+        });
+        recount(s);
+        return;
+    }
+    std::array<const std::uint64_t*, AlphabetSize> with{};
+    std::size_t n = 0;
+    for (std::uint32_t rest = read; rest != 0; rest &= rest - 1)
+        with[n++] = m_words.withLetter(s.length, position, std::countr_zero(rest));
+    // Counted as they are narrowed, rather than in a pass of their own.
+    std::uint32_t count = 0;
     for (std::uint32_t b = s.lo; b < s.hi; ++b) {
         std::uint64_t m = 0;
         for (std::size_t i = 0; i < n; ++i)
             m |= with[i][b];
         bits[b] &= keep ? m : ~m;
+        count += countBits(bits[b]);
     }
-    recount(s);
+    trim(s, count);
 }
 
 void GridDomains::removeWord(std::size_t slot, std::size_t k)
@@ -199,7 +213,7 @@ void GridDomains::removeWord(std::size_t slot, std::size_t k)
     changed(slot);
 }
 
-void GridDomains::recount(SlotState& s)
+void GridDomains::trim(SlotState& s, std::uint32_t count)
 {
     ++m_changes;
     const std::uint64_t* bits = m_bits.data() + s.offset;
@@ -207,10 +221,16 @@ void GridDomains::recount(SlotState& s)
         ++s.lo;
     while (s.hi > s.lo && bits[s.hi - 1] == 0)
         --s.hi;
+    s.count = count;
+}
+
+void GridDomains::recount(SlotState& s)
+{
+    const std::uint64_t* bits = m_bits.data() + s.offset;
     std::uint32_t count = 0;
     for (std::uint32_t b = s.lo; b < s.hi; ++b)
-        count += static_cast<std::uint32_t>(std::popcount(bits[b]));
-    s.count = count;
+        count += countBits(bits[b]);
+    trim(s, count);
 }
 
 void GridDomains::changed(std::size_t slot)
@@ -337,7 +357,7 @@ double GridDomains::room(std::size_t slot, std::size_t k)
             const std::uint64_t* with = m_words.withLetter(b.length, c.position, letter);
             std::uint32_t n = 0;
             for (std::uint32_t i = b.lo; i < b.hi; ++i)
-                n += static_cast<std::uint32_t>(std::popcount(bits[i] & with[i]));
+                n += countBits(bits[i] & with[i]);
             known = n == 0 ? -std::numeric_limits<double>::infinity() : std::log(double(n));
         }
         total += known;

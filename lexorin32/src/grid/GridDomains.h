@@ -122,6 +122,8 @@ private:
     void save(std::size_t slot);
     void setLetters(int square, std::uint32_t letters);
     void recount(SlotState& s);
+    // The words outside [lo, hi) gone, and `count` left.
+    void trim(SlotState& s, std::uint32_t count);
 
     const WordIndex& m_words;
     std::vector<SlotState> m_slots;

@@ -10,48 +10,90 @@ namespace lexorin32 {
 WordIndex::WordIndex(std::span<const ScoredWord> words, const std::vector<bool>& wanted)
     : m_groups(MaxWordLength + 1)
 {
-    std::vector<std::vector<ScoredWord>> byLength(MaxWordLength + 1);
-    for (const ScoredWord& w : words)
-        if (w.text.size() >= 2 && isWord(w.text) && w.text.size() < wanted.size() &&
-            wanted[w.text.size()])
-            byLength[w.text.size()].push_back(w);
+    const auto bySize = [](const ScoredWord& a, const ScoredWord& b) {
+        return a.text.size() < b.text.size();
+    };
+    // Words handed over length by length are read where they lie; others are
+    // gathered by length first.
+    const bool grouped = std::is_sorted(words.begin(), words.end(), bySize);
+    std::vector<std::vector<ScoredWord>> byLength(grouped ? 0 : MaxWordLength + 1);
+    if (!grouped)
+        for (const ScoredWord& w : words)
+            if (w.text.size() <= MaxWordLength)
+                byLength[w.text.size()].push_back(w);
     for (std::size_t length = 2; length <= MaxWordLength; ++length) {
-        auto& list = byLength[length];
-        // Each text once, with its best score; then best first. The
-        // dictionaries hand their words over in order already.
-        const auto byText = [](const ScoredWord& a, const ScoredWord& b) {
-            return a.text != b.text ? a.text < b.text : a.score > b.score;
-        };
-        if (!std::is_sorted(list.begin(), list.end(), byText))
-            std::sort(list.begin(), list.end(), byText);
-        list.erase(
-            std::unique(list.begin(), list.end(),
-                        [](const ScoredWord& a, const ScoredWord& b) { return a.text == b.text; }),
-            list.end());
-        // A stable counting sort over the scores, highest first.
+        if (length >= wanted.size() || !wanted[length])
+            continue;
+        std::span<const ScoredWord> list;
+        if (grouped) {
+            const auto from =
+                std::partition_point(words.begin(), words.end(), [length](const ScoredWord& w) {
+                    return w.text.size() < length;
+                });
+            const auto to = std::partition_point(from, words.end(), [length](const ScoredWord& w) {
+                return w.text.size() == length;
+            });
+            list = {from, to};
+        } else {
+            list = byLength[length];
+        }
+        // Each text once, with its best score, in text order: the
+        // dictionaries hand their words over so already, and only other
+        // lists are copied to be put so.
+        const bool clean = std::all_of(list.begin(), list.end(),
+                                       [](const ScoredWord& w) { return isWord(w.text); }) &&
+                           std::adjacent_find(list.begin(), list.end(),
+                                              [](const ScoredWord& a, const ScoredWord& b) {
+                                                  return !(a.text < b.text);
+                                              }) == list.end();
+        std::vector<ScoredWord> owned;
+        if (!clean) {
+            for (const ScoredWord& w : list)
+                if (isWord(w.text))
+                    owned.push_back(w);
+            std::sort(owned.begin(), owned.end(), [](const ScoredWord& a, const ScoredWord& b) {
+                return a.text != b.text ? a.text < b.text : a.score > b.score;
+            });
+            owned.erase(std::unique(owned.begin(), owned.end(),
+                                    [](const ScoredWord& a, const ScoredWord& b) {
+                                        return a.text == b.text;
+                                    }),
+                        owned.end());
+            list = owned;
+        }
+        // Best first: a stable counting sort over the scores, highest first,
+        // straight into place.
         std::array<std::size_t, 257> starts{};
         for (const ScoredWord& w : list)
             ++starts[255 - w.score + 1];
         for (std::size_t i = 1; i < starts.size(); ++i)
             starts[i] += starts[i - 1];
-        std::vector<ScoredWord> best(list.size());
-        for (const ScoredWord& w : list)
-            best[starts[255 - w.score]++] = w;
-        list = std::move(best);
         Group& g = m_groups[length];
         g.count = list.size();
-        const std::size_t blockCount = (g.count + 63) / 64;
-        g.text.reserve(g.count * length);
-        g.scores.reserve(g.count);
-        g.bits.assign(length * 26 * blockCount, 0);
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            g.text.append(list[k].text);
-            g.scores.push_back(list[k].score);
-            for (std::size_t p = 0; p < length; ++p) {
-                const auto letter = static_cast<std::size_t>(letterIndex(list[k].text[p]));
-                g.bits[(p * 26 + letter) * blockCount + k / 64] |= std::uint64_t{1} << (k % 64);
-            }
+        g.text.resize(g.count * length);
+        g.scores.resize(g.count);
+        g.alphabetical.reserve(g.count);
+        for (const ScoredWord& w : list) {
+            const std::size_t k = starts[255 - w.score]++;
+            g.alphabetical.push_back(static_cast<std::uint32_t>(k));
+            std::copy(w.text.begin(), w.text.end(),
+                      g.text.begin() + static_cast<std::ptrdiff_t>(k * length));
+            g.scores[k] = w.score;
         }
+        const std::size_t blockCount = (g.count + 63) / 64;
+        g.bits.resize(length * 26 * blockCount);
+        // Block by block, each block's 26 letters at once, so that every word
+        // of the bitsets is written once and in order.
+        for (std::size_t p = 0; p < length; ++p)
+            for (std::size_t b = 0; b < blockCount; ++b) {
+                std::array<std::uint64_t, 26> block{};
+                const std::size_t end = std::min(g.count, (b + 1) * 64);
+                for (std::size_t k = b * 64; k < end; ++k)
+                    block[static_cast<std::size_t>(letterIndex(g.text[k * length + p]))] |=
+                        std::uint64_t{1} << (k % 64);
+                for (std::size_t letter = 0; letter < 26; ++letter)
+                    g.bits[(p * 26 + letter) * blockCount + b] = block[letter];
+            }
     }
 }
 
@@ -69,9 +111,12 @@ std::optional<std::size_t> WordIndex::find(std::string_view text) const
     if (text.size() < 2 || text.size() > MaxWordLength)
         return std::nullopt;
     const int length = static_cast<int>(text.size());
-    for (std::size_t k = 0; k < count(length); ++k)
-        if (word(length, k) == text)
-            return k;
+    const auto& order = group(length).alphabetical;
+    const auto at =
+        std::lower_bound(order.begin(), order.end(), text,
+                         [&](std::uint32_t k, std::string_view t) { return word(length, k) < t; });
+    if (at != order.end() && word(length, *at) == text)
+        return *at;
     return std::nullopt;
 }
 

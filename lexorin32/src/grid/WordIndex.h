@@ -54,7 +54,8 @@ private:
         std::size_t count = 0;
         std::string text; // the words one after another
         std::vector<std::uint8_t> scores;
-        std::vector<std::uint64_t> bits; // [position][letter][block]
+        std::vector<std::uint64_t> bits;         // [position][letter][block]
+        std::vector<std::uint32_t> alphabetical; // the words' places in text order
     };
     const Group& group(int length) const { return m_groups[static_cast<std::size_t>(length)]; }
 

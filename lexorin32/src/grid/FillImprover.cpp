@@ -1,0 +1,102 @@
+#include "grid/FillImprover.h"
+
+#include "grid/Filler.h"
+#include "grid/GridDomains.h"
+
+#include <algorithm>
+
+namespace lexorin32 {
+
+namespace {
+
+int scoreOf(const std::vector<Slot>& slots, const WordIndex& index,
+            const std::vector<std::size_t>& words, std::size_t slot)
+{
+    return index.score(slots[slot].length(), words[slot]);
+}
+
+} // namespace
+
+void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& index,
+                 const std::vector<bool>& given, std::vector<std::size_t>& words,
+                 std::uint64_t seed, std::chrono::steady_clock::time_point deadline)
+{
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (!given[i])
+            open.push_back(i);
+    // Which slots run through each square.
+    std::vector<std::vector<std::size_t>> through(grid.squares.size());
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        for (const int q : slots[i].squares)
+            through[static_cast<std::size_t>(q)].push_back(i);
+
+    // Rounds go through the entries, lowest first, again and again, and stop
+    // once a whole turn has raised nothing.
+    const std::size_t rounds = 3 * open.size();
+    // A refill that finds nothing soon is given up: most of them either
+    // find better words quickly or not at all.
+    constexpr std::uint64_t DeadEndsARound = 300;
+    std::size_t sinceRaised = 0;
+    std::vector<bool> cleared(slots.size());
+    for (std::size_t round = 0; round < rounds; ++round) {
+        if (std::chrono::steady_clock::now() > deadline || open.empty() ||
+            sinceRaised >= open.size())
+            return;
+        ++sinceRaised;
+        std::vector<std::size_t> order = open;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return scoreOf(slots, index, words, a) < scoreOf(slots, index, words, b);
+        });
+        const std::size_t target = order[round % order.size()];
+        std::fill(cleared.begin(), cleared.end(), false);
+        // The target, the slots that cross it, and the slots that cross
+        // those: enough room for its crossings to change as well.
+        cleared[target] = true;
+        std::vector<std::size_t> ring{target};
+        for (int step = 0; step < 2; ++step) {
+            std::vector<std::size_t> next;
+            for (const std::size_t slot : ring)
+                for (const int q : slots[slot].squares)
+                    for (const std::size_t other : through[static_cast<std::size_t>(q)])
+                        if (!given[other] && !cleared[other]) {
+                            cleared[other] = true;
+                            next.push_back(other);
+                        }
+            ring = std::move(next);
+        }
+
+        // The grid as filled, less the squares, not given, that lie in cleared
+        // slots only.
+        Grid part = grid;
+        for (const std::size_t i : open) {
+            const std::string_view word = index.word(slots[i].length(), words[i]);
+            for (std::size_t p = 0; p < word.size(); ++p)
+                part.squares[static_cast<std::size_t>(slots[i].squares[p])] = word[p];
+        }
+        for (std::size_t q = 0; q < part.squares.size(); ++q)
+            if (grid.squares[q] == Empty && !through[q].empty() &&
+                std::all_of(through[q].begin(), through[q].end(),
+                            [&](std::size_t i) { return cleared[i]; }))
+                part.squares[q] = Empty;
+
+        GridDomains domains(part, slots, index);
+        const FillResult refill = fillGrid(domains, seed + round + 1, deadline, DeadEndsARound);
+        if (refill.outcome != FillResult::Filled)
+            continue;
+        int before = 0, after = 0;
+        for (const std::size_t i : open)
+            if (cleared[i]) {
+                before += scoreOf(slots, index, words, i);
+                after += index.score(slots[i].length(), refill.words[i]);
+            }
+        if (after <= before)
+            continue;
+        for (const std::size_t i : open)
+            if (cleared[i])
+                words[i] = refill.words[i];
+        sinceRaised = 0;
+    }
+}
+
+} // namespace lexorin32

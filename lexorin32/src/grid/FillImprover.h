@@ -1,0 +1,24 @@
+// Raises the scores of a fill. Round after round the entry with the lowest
+// score and the entries that cross it are cleared and filled afresh, common
+// words first (Filler.h), the rest of the grid kept as it is; the new entries
+// stay when their scores add up to more than the old ones. The rounds are
+// counted, so that a seed gives the same fill; the deadline only stops them.
+#pragma once
+
+#include "grid/Grid.h"
+#include "grid/Slots.h"
+#include "grid/WordIndex.h"
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace lexorin32 {
+
+// words: the word of each slot that is not given, as FillResult has them;
+// given: which slots are given.
+void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& index,
+                 const std::vector<bool>& given, std::vector<std::size_t>& words,
+                 std::uint64_t seed, std::chrono::steady_clock::time_point deadline);
+
+} // namespace lexorin32
