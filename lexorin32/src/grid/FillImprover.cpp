@@ -81,6 +81,12 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
                 part.squares[q] = Empty;
 
         GridDomains domains(part, slots, index);
+        // A cleared slot whose every square another slot keeps stands whole in
+        // the part grid: it is given there, keeps its word and has no index in
+        // the refill.
+        for (const std::size_t i : open)
+            if (cleared[i] && domains.isGiven(i))
+                cleared[i] = false;
         const FillResult refill = fillGrid(domains, seed + round + 1, deadline, DeadEndsARound);
         if (refill.outcome != FillResult::Filled)
             continue;
