@@ -6,9 +6,9 @@
 // loading the file whole against loading the lengths of a query only.
 //
 //   lexorin32_query_bench [--benchmark_...] [Main.Dic]
-#include "CompiledDictionary.h"
-#include "Matchers.h"
-#include "PhraseAnagrams.h"
+#include "matching/CompiledDictionary.h"
+#include "matching/Matchers.h"
+#include "phrases/PhraseAnagrams.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,8 +8,8 @@
 #include "Messages.h"
 #include "WordListMerge.h"
 
-#include "AtomicFile.h"
-#include "MainDicFormat.h"
+#include "files/AtomicFile.h"
+#include "format/MainDicFormat.h"
 
 #include <cstdio>
 #include <cstdlib>

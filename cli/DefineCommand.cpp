@@ -13,8 +13,8 @@
 #include "Messages.h"
 
 #include "DefinitionText.h"
-#include "LetterFolding.h"
 #include "WordNet.h"
+#include "query/LetterFolding.h"
 
 #include <cstdlib>
 #include <string>

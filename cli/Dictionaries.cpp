@@ -3,8 +3,8 @@
 #include "DefaultFiles.h"
 #include "Messages.h"
 
-#include "MainDicFormat.h"
-#include "UserDicFile.h"
+#include "format/MainDicFormat.h"
+#include "userdictionary/UserDicFile.h"
 
 #include <algorithm>
 #include <string>

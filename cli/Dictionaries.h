@@ -4,8 +4,8 @@
 
 #include "SearchRequest.h"
 
-#include "CompiledDictionary.h"
-#include "UserDictionary.h"
+#include "matching/CompiledDictionary.h"
+#include "userdictionary/UserDictionary.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "grid/GridText.h"
 
-#include "Word.h"
+#include "matching/Word.h"
 
 #include <nlohmann/json.hpp>
 

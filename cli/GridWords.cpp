@@ -2,8 +2,8 @@
 
 #include "Dictionaries.h"
 
-#include "QueryMatcher.h"
-#include "Word.h"
+#include "matching/QueryMatcher.h"
+#include "matching/Word.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // compiles its word lists by.
 #pragma once
 
-#include "LetterFolding.h"
+#include "query/LetterFolding.h"
 
 #include <span>
 #include <string>

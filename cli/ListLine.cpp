@@ -1,6 +1,6 @@
 #include "ListLine.h"
 
-#include "Word.h"
+#include "matching/Word.h"
 
 namespace cli {
 

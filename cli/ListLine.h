@@ -6,8 +6,8 @@
 // ("at_home", "jack-o'-lantern"): they are written together (ATHOME).
 #pragma once
 
-#include "EntryInfo.h"
-#include "LetterFolding.h"
+#include "format/EntryInfo.h"
+#include "query/LetterFolding.h"
 
 #include <cstdint>
 #include <optional>

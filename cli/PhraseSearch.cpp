@@ -7,10 +7,10 @@
 #include "Messages.h"
 #include "SearchModes.h"
 
-#include "PhraseAnagrams.h"
-#include "QueryFolding.h"
-#include "QueryMatcher.h"
-#include "Word.h"
+#include "matching/QueryMatcher.h"
+#include "matching/Word.h"
+#include "phrases/PhraseAnagrams.h"
+#include "query/QueryFolding.h"
 
 #include <algorithm>
 #include <array>

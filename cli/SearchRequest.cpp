@@ -2,8 +2,8 @@
 
 #include "DefaultFiles.h"
 
-#include "EntryInfo.h"
 #include "Messages.h"
+#include "format/EntryInfo.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,9 +5,9 @@
 
 #include "Commands.h"
 
-#include "EntryInfo.h"
 #include "Languages.h"
-#include "LetterFolding.h"
+#include "format/EntryInfo.h"
+#include "query/LetterFolding.h"
 
 #include <cstddef>
 #include <cstdint>

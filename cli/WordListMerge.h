@@ -17,9 +17,9 @@
 #include "Languages.h"
 #include "ListLine.h"
 
-#include "EntryInfo.h"
-#include "LetterFolding.h"
-#include "WordListReader.h"
+#include "files/WordListReader.h"
+#include "format/EntryInfo.h"
+#include "query/LetterFolding.h"
 
 #include <cstddef>
 #include <string>

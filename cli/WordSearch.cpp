@@ -6,8 +6,8 @@
 #include "Messages.h"
 #include "SearchModes.h"
 
-#include "QueryFolding.h"
-#include "QueryMatcher.h"
+#include "matching/QueryMatcher.h"
+#include "query/QueryFolding.h"
 
 #include <algorithm>
 #include <bit>

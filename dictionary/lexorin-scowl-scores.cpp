@@ -7,7 +7,7 @@
 // and are left out.
 //
 //   lexorin-scowl-scores SCOWL_DIR OUTPUT WORDLIST...
-#include "LetterFolding.h"
+#include "query/LetterFolding.h"
 
 #include <charconv>
 #include <cstdio>

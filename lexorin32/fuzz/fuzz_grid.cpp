@@ -14,7 +14,7 @@
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
 
-#include "Word.h"
+#include "matching/Word.h"
 
 #include <chrono>
 #include <cstdint>

@@ -7,13 +7,13 @@
 // words of its lengths (and, when the whole lists them in order, of its first
 // letters; out of order, its slices are what the binary search finds), and a
 // load of the words a letter filter passes exactly those.
-#include "Checksum.h"
-#include "CompiledDictionary.h"
 #include "FuzzCheck.h"
 #include "FuzzFile.h"
-#include "LetterCounts.h"
-#include "LittleEndian.h"
 #include "NaiveReference.h"
+#include "format/Checksum.h"
+#include "format/LittleEndian.h"
+#include "matching/CompiledDictionary.h"
+#include "matching/LetterCounts.h"
 
 #include <lexorin32/Engine.h>
 

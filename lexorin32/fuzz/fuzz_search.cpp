@@ -11,14 +11,14 @@
 // query starts an expression the words must also match), 7 a phrase. The
 // mode byte's upper bits give the command line's length limits and the
 // phrase's number of words.
-#include "CompiledDictionary.h"
 #include "FuzzCheck.h"
-#include "MainDicFormat.h"
 #include "NaiveReference.h"
 #include "PhraseLines.h"
-#include "QueryMatcher.h"
-#include "UserDictionary.h"
-#include "WordListReader.h"
+#include "files/WordListReader.h"
+#include "format/MainDicFormat.h"
+#include "matching/CompiledDictionary.h"
+#include "matching/QueryMatcher.h"
+#include "userdictionary/UserDictionary.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // and a line that held anything else is reported as skipped.
 #include "FuzzCheck.h"
 #include "FuzzFile.h"
-#include "UserDicFile.h"
+#include "userdictionary/UserDicFile.h"
 
 #include <lexorin32/Engine.h>
 

@@ -1,10 +1,10 @@
 #include <lexorin32/Engine.h>
 
-#include "AtomicFile.h"
-#include "CompiledDictionary.h"
-#include "MainDicFormat.h"
-#include "UserDicFile.h"
-#include "UserDictionary.h"
+#include "files/AtomicFile.h"
+#include "format/MainDicFormat.h"
+#include "matching/CompiledDictionary.h"
+#include "userdictionary/UserDicFile.h"
+#include "userdictionary/UserDictionary.h"
 
 namespace lexorin32 {
 

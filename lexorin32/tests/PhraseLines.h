@@ -2,7 +2,7 @@
 // its words joined by spaces, the answers sorted.
 #pragma once
 
-#include "PhraseAnagrams.h"
+#include "phrases/PhraseAnagrams.h"
 
 #include <algorithm>
 #include <string>

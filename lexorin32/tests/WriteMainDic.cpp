@@ -3,7 +3,7 @@
 // without the engine's internals.
 #include "TempDirTest.h"
 
-#include "MainDicFormat.h"
+#include "format/MainDicFormat.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // dictionary's scores say anything (the older format's do not).
 #include "TempDirTest.h"
 
-#include "MainDicFormat.h"
+#include "format/MainDicFormat.h"
 
 #include <lexorin32/Engine.h>
 

@@ -8,7 +8,7 @@
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
 
-#include "Word.h"
+#include "matching/Word.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Folding written letters to the capitals A-Z of crossword spelling.
-#include "LetterFolding.h"
+#include "query/LetterFolding.h"
 
 #include <gtest/gtest.h>
 

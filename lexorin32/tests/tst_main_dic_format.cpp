@@ -4,11 +4,11 @@
 // lengths only sees the damage in what it reads.
 #include "EngineFixture.h"
 
-#include "Checksum.h"
-#include "CompiledDictionary.h"
-#include "LetterCounts.h"
-#include "LittleEndian.h"
-#include "MainDicFormat.h"
+#include "format/Checksum.h"
+#include "format/LittleEndian.h"
+#include "format/MainDicFormat.h"
+#include "matching/CompiledDictionary.h"
+#include "matching/LetterCounts.h"
 
 #include <functional>
 #include <iterator>

@@ -3,7 +3,7 @@
 // read, text in odd encodings), loading answers at once, takes no memory for
 // what it refuses, tells what it found, and leaves the file as it was.
 #include "EngineFixture.h"
-#include "UserDicFile.h"
+#include "userdictionary/UserDicFile.h"
 
 #include <csignal>
 #include <fcntl.h>

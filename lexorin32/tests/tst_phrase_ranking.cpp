@@ -4,7 +4,7 @@
 // every answer.
 #include "NaiveReference.h"
 
-#include "PhraseAnagrams.h"
+#include "phrases/PhraseAnagrams.h"
 
 #include <gtest/gtest.h>
 

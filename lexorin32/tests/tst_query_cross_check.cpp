@@ -4,9 +4,9 @@
 // recursive enumeration for phrase anagrams.
 #include "NaiveReference.h"
 
-#include "CompiledDictionary.h"
 #include "PhraseLines.h"
-#include "QueryMatcher.h"
+#include "matching/CompiledDictionary.h"
+#include "matching/QueryMatcher.h"
 
 #include <gtest/gtest.h>
 

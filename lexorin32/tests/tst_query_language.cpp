@@ -1,10 +1,10 @@
 // The command line's query language: what each expression and letter query
 // selects, and where a malformed one is refused.
-#include "LetterCounts.h"
-#include "LetterRule.h"
-#include "MaskFilter.h"
-#include "QueryMatcher.h"
-#include "WordPattern.h"
+#include "matching/LetterCounts.h"
+#include "matching/MaskFilter.h"
+#include "matching/QueryMatcher.h"
+#include "query/LetterRule.h"
+#include "query/WordPattern.h"
 
 #include <gtest/gtest.h>
 

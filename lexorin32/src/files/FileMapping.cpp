@@ -1,4 +1,4 @@
-#include "FileMapping.h"
+#include "files/FileMapping.h"
 
 #include <sys/mman.h>
 #include <utility>

@@ -5,7 +5,7 @@
 // end the process, so what keeps a dictionary for long reads a copy instead.
 #pragma once
 
-#include "RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "ImageBuffer.h"
+#include "files/ImageBuffer.h"
 
 #include <cstdint>
 #include <new>

@@ -1,4 +1,4 @@
-#include "WordListReader.h"
+#include "files/WordListReader.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -9,7 +9,7 @@
 // line longer than MaxLineBytes is counted as too long instead.
 #pragma once
 
-#include "Word.h"
+#include "matching/Word.h"
 
 #include <cstddef>
 #include <functional>

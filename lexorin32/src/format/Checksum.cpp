@@ -1,6 +1,6 @@
-#include "Checksum.h"
+#include "format/Checksum.h"
 
-#include "LittleEndian.h"
+#include "format/LittleEndian.h"
 
 namespace lexorin32 {
 

@@ -1,9 +1,9 @@
-#include "MainDicFormat.h"
+#include "format/MainDicFormat.h"
 
-#include "Checksum.h"
-#include "LetterCounts.h"
-#include "LittleEndian.h"
-#include "RegularFile.h"
+#include "files/RegularFile.h"
+#include "format/Checksum.h"
+#include "format/LittleEndian.h"
+#include "matching/LetterCounts.h"
 
 #include <algorithm>
 #include <cstring>

@@ -65,12 +65,12 @@
 // or list them out of order, never read out of bounds.
 #pragma once
 
-#include "EntryInfo.h"
-#include "FileMapping.h"
-#include "ImageBuffer.h"
-#include "MaskFilter.h"
-#include "RegularFile.h"
-#include "Word.h"
+#include "files/FileMapping.h"
+#include "files/ImageBuffer.h"
+#include "files/RegularFile.h"
+#include "format/EntryInfo.h"
+#include "matching/MaskFilter.h"
+#include "matching/Word.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "grid/GridDomains.h"
 
-#include "Word.h"
 #include "grid/BitCount.h"
+#include "matching/Word.h"
 
 #include <algorithm>
 #include <array>

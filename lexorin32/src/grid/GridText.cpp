@@ -1,6 +1,6 @@
 #include "grid/GridText.h"
 
-#include "Word.h"
+#include "matching/Word.h"
 
 namespace lexorin32 {
 

@@ -1,6 +1,6 @@
 #include "grid/Slots.h"
 
-#include "Word.h"
+#include "matching/Word.h"
 
 namespace lexorin32 {
 

@@ -1,6 +1,6 @@
 #include "grid/WordIndex.h"
 
-#include "Word.h"
+#include "matching/Word.h"
 
 #include <algorithm>
 #include <array>

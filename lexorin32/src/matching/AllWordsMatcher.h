@@ -1,8 +1,8 @@
 // Selects every word: plain listing of a dictionary.
 #pragma once
 
-#include "MaskFilter.h"
-#include "Word.h"
+#include "matching/MaskFilter.h"
+#include "matching/Word.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,8 +2,8 @@
 // string, each as often as there (the string itself is listed when it is a word).
 #pragma once
 
-#include "LetterCounts.h"
-#include "MaskFilter.h"
+#include "matching/LetterCounts.h"
+#include "matching/MaskFilter.h"
 
 namespace lexorin32 {
 

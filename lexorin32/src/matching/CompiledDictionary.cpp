@@ -1,7 +1,7 @@
-#include "CompiledDictionary.h"
+#include "matching/CompiledDictionary.h"
 
-#include "LengthGroupCursor.h"
-#include "LittleEndian.h"
+#include "format/LittleEndian.h"
+#include "matching/LengthGroupCursor.h"
 
 namespace lexorin32 {
 

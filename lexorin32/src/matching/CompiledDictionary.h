@@ -2,8 +2,8 @@
 // image.
 #pragma once
 
-#include "Dictionary.h"
-#include "MainDicFormat.h"
+#include "format/MainDicFormat.h"
+#include "matching/Dictionary.h"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 // exactly one letter.
 #pragma once
 
-#include "MaskFilter.h"
-#include "Word.h"
+#include "matching/MaskFilter.h"
+#include "matching/Word.h"
 
 #include <array>
 #include <cstdint>

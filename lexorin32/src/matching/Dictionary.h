@@ -1,8 +1,8 @@
 // What the engine asks of either dictionary.
 #pragma once
 
-#include "Matchers.h"
-#include "WordCursor.h"
+#include "matching/Matchers.h"
+#include "matching/WordCursor.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,8 +3,8 @@
 // from 1 up; the anagrams are included).
 #pragma once
 
-#include "LetterCounts.h"
-#include "MaskFilter.h"
+#include "matching/LetterCounts.h"
+#include "matching/MaskFilter.h"
 
 namespace lexorin32 {
 

@@ -7,10 +7,10 @@
 // words that start so, found by binary search.
 #pragma once
 
-#include "LittleEndian.h"
-#include "MainDicFormat.h"
-#include "MaskFilter.h"
-#include "WordCursor.h"
+#include "format/LittleEndian.h"
+#include "format/MainDicFormat.h"
+#include "matching/MaskFilter.h"
+#include "matching/WordCursor.h"
 
 #include <algorithm>
 #include <array>

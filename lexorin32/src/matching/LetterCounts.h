@@ -2,7 +2,7 @@
 // mask: the basis of the Anagrams and In-Words matching and their prefilters.
 #pragma once
 
-#include "Word.h"
+#include "matching/Word.h"
 
 #include <array>
 #include <cstdint>

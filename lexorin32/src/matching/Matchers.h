@@ -8,11 +8,11 @@
 // engine recognise a continued enumeration.
 #pragma once
 
-#include "AllWordsMatcher.h"
-#include "AnagramsMatcher.h"
-#include "CrosswordsMatcher.h"
-#include "InwordsMatcher.h"
-#include "QueryMatcher.h"
+#include "matching/AllWordsMatcher.h"
+#include "matching/AnagramsMatcher.h"
+#include "matching/CrosswordsMatcher.h"
+#include "matching/InwordsMatcher.h"
+#include "matching/QueryMatcher.h"
 
 #include <variant>
 

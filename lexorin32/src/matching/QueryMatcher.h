@@ -5,8 +5,8 @@
 // letter masks alone.
 #pragma once
 
-#include "LetterRule.h"
-#include "WordPattern.h"
+#include "query/LetterRule.h"
+#include "query/WordPattern.h"
 
 #include <algorithm>
 #include <bit>

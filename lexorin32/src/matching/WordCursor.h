@@ -3,7 +3,7 @@
 // engine drops it as soon as that dictionary changes.
 #pragma once
 
-#include "EntryInfo.h"
+#include "format/EntryInfo.h"
 
 #include <optional>
 #include <string_view>

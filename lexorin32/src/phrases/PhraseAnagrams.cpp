@@ -1,7 +1,7 @@
-#include "PhraseAnagrams.h"
+#include "phrases/PhraseAnagrams.h"
 
-#include "EntryInfo.h"
-#include "Word.h"
+#include "format/EntryInfo.h"
+#include "matching/Word.h"
 
 #include <algorithm>
 #include <bit>

@@ -16,7 +16,7 @@
 // them is tried again: no answer holding it could still be among the best.
 #pragma once
 
-#include "PhraseAnswers.h"
+#include "phrases/PhraseAnswers.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "PhraseAnswers.h"
+#include "phrases/PhraseAnswers.h"
 
-#include "EntryInfo.h"
-#include "RadixSort.h"
+#include "format/EntryInfo.h"
+#include "phrases/RadixSort.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
-#include "LetterFolding.h"
+#include "query/LetterFolding.h"
 
-#include "Word.h"
+#include "matching/Word.h"
 
 namespace lexorin32 {
 

@@ -1,4 +1,4 @@
-#include "LetterRule.h"
+#include "query/LetterRule.h"
 
 #include <algorithm>
 

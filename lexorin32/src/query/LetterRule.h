@@ -10,9 +10,9 @@
 //            for any others (In-Words).
 #pragma once
 
-#include "MaskFilter.h"
-#include "QueryError.h"
-#include "Word.h"
+#include "matching/MaskFilter.h"
+#include "matching/Word.h"
+#include "query/QueryError.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "QueryFolding.h"
+#include "query/QueryFolding.h"
 
 namespace lexorin32 {
 

@@ -6,8 +6,8 @@
 // outside ASCII is refused by name, before the parser could see a byte of it.
 #pragma once
 
-#include "LetterFolding.h"
-#include "QueryError.h"
+#include "query/LetterFolding.h"
+#include "query/QueryError.h"
 
 #include <string>
 #include <string_view>

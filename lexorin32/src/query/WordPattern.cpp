@@ -1,4 +1,4 @@
-#include "WordPattern.h"
+#include "query/WordPattern.h"
 
 #include <algorithm>
 #include <bit>

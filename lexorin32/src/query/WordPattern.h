@@ -12,9 +12,9 @@
 // fits (the earliest place never spoils a later segment's chances).
 #pragma once
 
-#include "MaskFilter.h"
-#include "QueryError.h"
-#include "Word.h"
+#include "matching/MaskFilter.h"
+#include "matching/Word.h"
+#include "query/QueryError.h"
 
 #include <array>
 #include <bit>

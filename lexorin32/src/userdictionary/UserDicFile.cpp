@@ -1,7 +1,7 @@
-#include "UserDicFile.h"
+#include "userdictionary/UserDicFile.h"
 
-#include "AtomicFile.h"
-#include "WordListReader.h"
+#include "files/AtomicFile.h"
+#include "files/WordListReader.h"
 
 namespace lexorin32 {
 

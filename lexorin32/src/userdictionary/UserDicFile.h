@@ -15,8 +15,8 @@
 // is one.
 #pragma once
 
-#include "RegularFile.h"
-#include "UserDictionary.h"
+#include "files/RegularFile.h"
+#include "userdictionary/UserDictionary.h"
 
 #include <cstddef>
 #include <optional>

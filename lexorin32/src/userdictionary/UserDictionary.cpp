@@ -1,4 +1,4 @@
-#include "UserDictionary.h"
+#include "userdictionary/UserDictionary.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // The user dictionary: a changeable set of words kept in ascending order.
 #pragma once
 
-#include "Dictionary.h"
+#include "matching/Dictionary.h"
 
 #include <set>
 #include <string>
