@@ -1,9 +1,7 @@
 // fill FILE [OPTION...]: the grid with every empty square filled, every slot a
 // word, no word twice.
 #include "Commands.h"
-#include "GridFile.h"
-#include "GridRequest.h"
-#include "GridWords.h"
+#include "GridInput.h"
 #include "LineOutput.h"
 #include "Messages.h"
 
@@ -17,18 +15,10 @@ namespace cli {
 int fillCommand(Arguments arguments)
 {
     const auto start = std::chrono::steady_clock::now();
-    auto parsed = parseGridRequest(arguments, true);
-    if (const auto* refused = std::get_if<std::string>(&parsed))
+    auto input = readGridInput(arguments, true);
+    if (const auto* refused = std::get_if<std::string>(&input))
         return fail(*refused);
-    const auto& request = std::get<GridRequest>(parsed);
-    auto read = readGridFile(request.file);
-    if (const auto* refused = std::get_if<std::string>(&read))
-        return fail(*refused);
-    const auto& file = std::get<GridFile>(read);
-    auto loaded = gridWords(request, file);
-    if (const auto* refused = std::get_if<std::string>(&loaded))
-        return fail(*refused);
-    const auto& words = std::get<lexorin32::WordIndex>(loaded);
+    const auto& [request, file, words] = std::get<GridInput>(input);
 
     lexorin32::GridDomains domains(file.grid, file.slots, words);
     const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -1,9 +1,7 @@
 // grid FILE [OPTION...]: every slot of the grid with the words it can still
 // take, those of the greatest arc-consistent domains, best first.
 #include "Commands.h"
-#include "GridFile.h"
-#include "GridRequest.h"
-#include "GridWords.h"
+#include "GridInput.h"
 #include "LineOutput.h"
 #include "Messages.h"
 
@@ -15,18 +13,10 @@ namespace cli {
 
 int gridCommand(Arguments arguments)
 {
-    auto parsed = parseGridRequest(arguments, false);
-    if (const auto* refused = std::get_if<std::string>(&parsed))
+    auto input = readGridInput(arguments, false);
+    if (const auto* refused = std::get_if<std::string>(&input))
         return fail(*refused);
-    const auto& request = std::get<GridRequest>(parsed);
-    auto read = readGridFile(request.file);
-    if (const auto* refused = std::get_if<std::string>(&read))
-        return fail(*refused);
-    const auto& file = std::get<GridFile>(read);
-    auto loaded = gridWords(request, file);
-    if (const auto* refused = std::get_if<std::string>(&loaded))
-        return fail(*refused);
-    const auto& words = std::get<lexorin32::WordIndex>(loaded);
+    const auto& [request, file, words] = std::get<GridInput>(input);
 
     lexorin32::GridDomains domains(file.grid, file.slots, words);
     const bool consistent = domains.makeConsistent();

@@ -1,5 +1,7 @@
 #include "GridRequest.h"
 
+#include "Messages.h"
+#include "OptionScan.h"
 #include "SearchRequest.h"
 
 #include <charconv>
@@ -33,6 +35,14 @@ constexpr Option options[] = {
     {"--timeout", true, For::Fill},   {"--output", true, For::Fill},
 };
 
+const Option* findOption(std::string_view name)
+{
+    for (const Option& o : options)
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
 template <typename Number> std::optional<Number> number(std::string_view text)
 {
     Number n{};
@@ -60,26 +70,27 @@ std::optional<std::string> apply(GridRequest& r, std::string_view name, const st
     } else if (name == "--min-score") {
         const auto n = number<int>(value);
         if (!n || *n < 0 || *n > 100)
-            return "--min-score takes a number from 0 to 100, not '" + value + "'";
+            return "--min-score takes a number from 0 to 100, not '" + shown(value) + "'";
         r.minScore = *n;
     } else if (name == "--limit") {
         const auto n = number<std::size_t>(value);
         if (!n)
-            return "--limit takes a number from 0 (all) up, not '" + value + "'";
+            return "--limit takes a number from 0 (all) up, not '" + shown(value) + "'";
         r.limit = *n;
     } else if (name == "--seed") {
         const auto n = number<std::uint64_t>(value);
         if (!n)
-            return "--seed takes a number from 0 up, not '" + value + "'";
+            return "--seed takes a number from 0 up, not '" + shown(value) + "'";
         r.seed = *n;
     } else if (name == "--timeout") {
         const auto n = number<double>(value);
         if (!n || !(*n > 0) || *n > 1e6)
-            return "--timeout takes seconds, more than 0 and at most 1000000, not '" + value + "'";
+            return "--timeout takes seconds, more than 0 and at most 1000000, not '" +
+                   shown(value) + "'";
         r.timeout = *n;
     } else if (name == "--output") {
         if (value != "text" && value != "ipuz")
-            return "--output takes text or ipuz, not '" + value + "'";
+            return "--output takes text or ipuz, not '" + shown(value) + "'";
         r.output = value == "text" ? GridRequest::Output::Text : GridRequest::Output::Ipuz;
     }
     return std::nullopt;
@@ -94,47 +105,26 @@ std::variant<GridRequest, std::string> parseGridRequest(Arguments arguments, boo
     r.language = environmentLanguage();
     if (!r.language)
         return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
-    std::optional<std::string> file;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (optionsEnded || argument.size() < 2 || argument.substr(0, 2) != "--") {
-            if (file)
-                return "unexpected argument '" + std::string(argument) + "' after the grid file";
-            file = std::string(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        const std::size_t equals = argument.find('=');
-        const std::string_view name = argument.substr(0, equals);
-        const Option* option = nullptr;
-        for (const Option& o : options)
-            if (o.name == name)
-                option = &o;
-        if (!option)
-            return "unknown option '" + std::string(name) + "' (see lexorin-dict --help)";
-        if (option->command == (fill ? For::Grid : For::Fill))
-            return std::string(name) + " is for " + (fill ? "grid" : "fill") + " only";
-        std::string value;
-        if (!option->takesValue) {
-            if (equals != std::string_view::npos)
-                return std::string(name) + " takes no value";
-        } else if (equals != std::string_view::npos) {
-            value = argument.substr(equals + 1);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            return std::string(name) + " needs a value";
-        }
+    const auto scanned = scanArguments(arguments, [](std::string_view name) {
+        const Option* option = findOption(name);
+        return !option              ? OptionKind::Unknown
+               : option->takesValue ? OptionKind::Valued
+                                    : OptionKind::Flag;
+    });
+    if (const auto* refused = std::get_if<std::string>(&scanned))
+        return *refused;
+    const auto& [positional, given] = std::get<ScannedArguments>(scanned);
+    for (const auto& [name, value] : given) {
+        if (findOption(name)->command == (fill ? For::Grid : For::Fill))
+            return name + " is for " + (fill ? "grid" : "fill") + " only";
         if (auto refused = apply(r, name, value))
             return *refused;
     }
-    if (!file)
+    if (positional.size() > 1)
+        return "unexpected argument '" + shown(positional[1]) + "' after the grid file";
+    if (positional.empty())
         return command + " needs a grid file (- for standard input)";
-    r.file = *file;
+    r.file = positional.front();
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "DefaultFiles.h"
 
 #include "Messages.h"
+#include "OptionScan.h"
 #include "format/EntryInfo.h"
 
 #include <algorithm>
@@ -61,6 +62,14 @@ constexpr Option options[] = {
     {"--no-names", AllModes, "", false},
     {"--no-multiword", AllModes, "", false},
 };
+
+const Option* findOption(std::string_view name)
+{
+    for (const Option& o : options)
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
 
 std::optional<std::size_t> number(std::string_view text, std::size_t least, std::size_t most)
 {
@@ -143,14 +152,13 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
 }
 
 // Why the length bounds, given or the mode's defaults, leave no length.
-std::optional<std::string>
-noLengthLeft(const SearchRequest& r,
-             const std::vector<std::pair<const Option*, std::string>>& given)
+std::optional<std::string> noLengthLeft(const SearchRequest& r,
+                                        const std::vector<GivenOption>& given)
 {
     if (r.minLength <= r.maxLength)
         return std::nullopt;
-    const bool minGiven = std::any_of(given.begin(), given.end(), [](const auto& option) {
-        return option.first->name == "--min-length";
+    const bool minGiven = std::any_of(given.begin(), given.end(), [](const GivenOption& option) {
+        return option.name == "--min-length";
     });
     const std::string most = "--max-length " + std::to_string(r.maxLength);
     if (minGiven)
@@ -165,39 +173,16 @@ noLengthLeft(const SearchRequest& r,
 std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
 {
     SearchRequest r;
-    std::vector<std::string> positional;
     // Options first, wherever they stand; the mode decides later which it takes.
-    std::vector<std::pair<const Option*, std::string>> given;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (optionsEnded || argument.size() < 2 || argument.substr(0, 2) != "--") {
-            positional.emplace_back(argument);
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        const std::size_t equals = argument.find('=');
-        const std::string_view name = argument.substr(0, equals);
-        const Option* option = nullptr;
-        for (const Option& o : options)
-            if (o.name == name)
-                option = &o;
-        if (!option)
-            return unknownOption(name);
-        if (!option->takesValue) {
-            if (equals != std::string_view::npos)
-                return std::string(name) + " takes no value";
-            given.emplace_back(option, std::string());
-        } else if (equals != std::string_view::npos)
-            given.emplace_back(option, std::string(argument.substr(equals + 1)));
-        else if (i + 1 < arguments.size())
-            given.emplace_back(option, std::string(arguments[++i]));
-        else
-            return std::string(name) + " needs a value";
-    }
+    auto scanned = scanArguments(arguments, [](std::string_view name) {
+        const Option* option = findOption(name);
+        return !option              ? OptionKind::Unknown
+               : option->takesValue ? OptionKind::Valued
+                                    : OptionKind::Flag;
+    });
+    if (auto* refused = std::get_if<std::string>(&scanned))
+        return *refused;
+    auto& [positional, given] = std::get<ScannedArguments>(scanned);
 
     if (positional.empty())
         return std::string("search needs a mode: crosswords, anagrams, inwords or phrases");
@@ -231,12 +216,12 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
     r.folding = r.language->folding;
     // The language first: it decides how the other options' letters fold.
     std::stable_partition(given.begin(), given.end(),
-                          [](const auto& g) { return g.first->name == "--language"; });
-    for (const auto& [option, value] : given) {
+                          [](const GivenOption& g) { return g.name == "--language"; });
+    for (const auto& [name, value] : given) {
+        const Option* option = findOption(name);
         if ((option->modes & bit(r.mode)) == 0)
-            return std::string(option->name) + " is for " + std::string(option->modesText) +
-                   " only";
-        if (auto refused = apply(r, option->name, value))
+            return name + " is for " + std::string(option->modesText) + " only";
+        if (auto refused = apply(r, name, value))
             return *refused;
     }
     if (auto refused = noLengthLeft(r, given))

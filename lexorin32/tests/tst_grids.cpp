@@ -382,36 +382,47 @@ void expectValidFill(const RandomCase& c, const std::vector<std::string>& words,
     }
 }
 
+// Calls each(round, grid, words, index, domains) for random grids over five
+// letters.
+template <typename Each> void forEachRandomGrid(unsigned seed, int rounds, Each each)
+{
+    std::mt19937 random(seed);
+    const char* letters = "ABCDE";
+    for (int round = 0; round < rounds; ++round) {
+        const auto words = randomWords(random, 40 + random() % 150, letters, 5);
+        if (const auto c = randomCase(random, letters)) {
+            const auto list = scored(words);
+            const WordIndex index(list, allLengths());
+            GridDomains domains(c->grid, c->slots, index);
+            each(round, *c, words, index, domains);
+        }
+    }
+}
+
 TEST(Filler, FillsAreValidAndNoFillMeansNone)
 {
-    std::mt19937 random(2121);
-    const char* letters = "ABCDE";
     int filled = 0, none = 0;
-    for (int round = 0; round < 150; ++round) {
-        const auto words = randomWords(random, 40 + random() % 150, letters, 5);
-        const auto c = randomCase(random, letters);
-        if (!c)
-            continue;
-        const auto list = scored(words);
-        const WordIndex index(list, allLengths());
-        GridDomains domains(c->grid, c->slots, index);
-        const auto result = fillGrid(domains, round % 3,
-                                     std::chrono::steady_clock::now() + std::chrono::seconds(30));
-        ASSERT_NE(result.outcome, FillResult::TimedOut) << c->text;
-        std::set<std::string> givenWords;
-        for (std::size_t i = 0; i < c->slots.size(); ++i)
-            if (domains.isGiven(i))
-                givenWords.insert(slotText(c->grid, c->slots[i]));
-        if (result.outcome == FillResult::NoFill) {
-            ++none;
-            std::string squares(c->grid.squares.begin(), c->grid.squares.end());
-            std::set<std::string> used = givenWords;
-            EXPECT_FALSE(someFill(c->grid, c->slots, words, 0, squares, used)) << c->text;
-            continue;
-        }
-        ++filled;
-        expectValidFill(*c, words, index, domains, result.words, round % 3);
-    }
+    forEachRandomGrid(2121, 150,
+                      [&](int round, const RandomCase& c, const std::vector<std::string>& words,
+                          const WordIndex& index, GridDomains& domains) {
+                          const auto result =
+                              fillGrid(domains, round % 3,
+                                       std::chrono::steady_clock::now() + std::chrono::seconds(30));
+                          ASSERT_NE(result.outcome, FillResult::TimedOut) << c.text;
+                          if (result.outcome == FillResult::NoFill) {
+                              ++none;
+                              std::set<std::string> used;
+                              for (std::size_t i = 0; i < c.slots.size(); ++i)
+                                  if (domains.isGiven(i))
+                                      used.insert(slotText(c.grid, c.slots[i]));
+                              std::string squares(c.grid.squares.begin(), c.grid.squares.end());
+                              EXPECT_FALSE(someFill(c.grid, c.slots, words, 0, squares, used))
+                                  << c.text;
+                              return;
+                          }
+                          ++filled;
+                          expectValidFill(c, words, index, domains, result.words, round % 3);
+                      });
     EXPECT_GT(filled, 50);
     EXPECT_GT(none, 10);
 }
@@ -426,28 +437,12 @@ int totalScore(const RandomCase& c, const WordIndex& index, const GridDomains& d
     return total;
 }
 
-// Calls each(grid, words, index, domains) for random grids over five letters.
-template <typename Each> void forEachRandomGrid(unsigned seed, int rounds, Each each)
-{
-    std::mt19937 random(seed);
-    const char* letters = "ABCDE";
-    for (int round = 0; round < rounds; ++round) {
-        const auto words = randomWords(random, 40 + random() % 150, letters, 5);
-        if (const auto c = randomCase(random, letters)) {
-            const auto list = scored(words);
-            const WordIndex index(list, allLengths());
-            GridDomains domains(c->grid, c->slots, index);
-            each(*c, words, index, domains);
-        }
-    }
-}
-
 TEST(FillImprover, FillsStayValidAndScoreNoLess)
 {
     int improved = 0, tried = 0;
     const auto never = std::chrono::steady_clock::time_point::max();
     forEachRandomGrid(5151, 150,
-                      [&](const RandomCase& c, const std::vector<std::string>& words,
+                      [&](int, const RandomCase& c, const std::vector<std::string>& words,
                           const WordIndex& index, GridDomains& domains) {
                           auto result = fillGrid(domains, 0, never);
                           if (result.outcome != FillResult::Filled)

@@ -356,33 +356,46 @@ std::optional<MainDicImage> MainDicImage::parse(const unsigned char* data, std::
     return image;
 }
 
-// Reads a file's header into `header` and checks it against the file's size:
-// its size, or 0 when the file is no dictionary.
-static std::size_t readHeaderOf(RegularFile& file, unsigned char (&header)[HeaderSize])
+namespace {
+
+// A dictionary's file opened, its header read into `header` and checked
+// against the file's size; headerSize is 0 when the file is no dictionary (or
+// none could be opened).
+struct OpenedFile
 {
-    if (file.size() < OldHeaderSize || file.read(header, OldHeaderSize) != OldHeaderSize)
-        return 0;
+    RegularFile file;
+    std::size_t headerSize = 0;
+};
+
+OpenedFile openDictionary(const std::string& fileName, RegularFile::Status* status,
+                          unsigned char (&header)[HeaderSize])
+{
+    OpenedFile opened{RegularFile::open(fileName, MaxFileSize)};
+    RegularFile& file = opened.file;
+    if (status)
+        *status = file.status();
+    if (file.status() != RegularFile::Status::Open || file.size() < OldHeaderSize ||
+        file.read(header, OldHeaderSize) != OldHeaderSize)
+        return opened;
     const std::size_t headerSize = headerSizeOf(header);
     if (headerSize == 0 || file.size() < headerSize ||
         file.read(header + OldHeaderSize, headerSize - OldHeaderSize) !=
             headerSize - OldHeaderSize ||
         !checkHeader(header, file.size()))
-        return 0;
-    return headerSize;
+        return opened;
+    opened.headerSize = headerSize;
+    return opened;
 }
+
+} // namespace
 
 std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
                                                RegularFile::Status* status, LengthRange lengths)
 {
-    RegularFile file = RegularFile::open(fileName, MaxFileSize);
-    if (status)
-        *status = file.status();
-    if (file.status() != RegularFile::Status::Open)
-        return std::nullopt;
     // The header first: a file that is no dictionary, or not the size its
     // header gives, is refused before the rest is mapped.
     unsigned char header[HeaderSize];
-    const std::size_t headerSize = readHeaderOf(file, header);
+    auto [file, headerSize] = openDictionary(fileName, status, header);
     if (headerSize == 0)
         return std::nullopt;
     FileMapping mapping(file, file.size());
@@ -401,15 +414,10 @@ std::optional<MainDicImage> MainDicImage::read(const std::string& fileName,
 std::optional<MainDicImage> MainDicImage::readCopy(const std::string& fileName,
                                                    RegularFile::Status* status)
 {
-    RegularFile file = RegularFile::open(fileName, MaxFileSize);
-    if (status)
-        *status = file.status();
-    if (file.status() != RegularFile::Status::Open)
-        return std::nullopt;
     // The header first, as for a mapping: a file that is no dictionary takes no
     // memory for the rest.
     unsigned char header[HeaderSize];
-    const std::size_t headerSize = readHeaderOf(file, header);
+    auto [file, headerSize] = openDictionary(fileName, status, header);
     if (headerSize == 0)
         return std::nullopt;
     ImageBuffer copy(file.size());
