@@ -29,11 +29,14 @@ std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& req
         return *refused;
 
     // One length at a time: the dictionaries give each length's words in
-    // order without merging them with the other lengths'.
+    // order without merging them with the other lengths', and one length's
+    // words at a time need far less memory than all of them.
+    lexorin32::WordIndex index;
     std::vector<lexorin32::ScoredWord> words;
     for (std::size_t length = shortest; length <= longest; ++length) {
         if (!wanted[length])
             continue;
+        words.clear();
         const lexorin32::QueryMatcher sized(std::nullopt, std::nullopt, length, length);
         std::get<Dictionaries>(dictionaries)
             .forEachMatch(sized, [&](std::string_view word, lexorin32::EntryInfo info) {
@@ -42,8 +45,9 @@ std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& req
                     words.push_back({word, info.score});
                 return true;
             });
+        index.addLength(length, words);
     }
-    return lexorin32::WordIndex(words, wanted);
+    return index;
 }
 
 } // namespace cli

@@ -66,8 +66,7 @@ TEST(WordIndex, EachTextOnceBestFirstWhateverOrderItComesIn)
          {"AT", 70},
          {"ART", 50}},
     };
-    for (const auto& order : orders) {
-        const WordIndex index(order, allLengths());
+    const auto check = [](const WordIndex& index) {
         ASSERT_EQ(index.count(2), 2u);
         ASSERT_EQ(index.count(3), 3u);
         const std::vector<std::pair<std::string, int>> three = {
@@ -79,10 +78,20 @@ TEST(WordIndex, EachTextOnceBestFirstWhateverOrderItComesIn)
         }
         EXPECT_EQ(index.word(2, 0), "AT");
         EXPECT_FALSE(index.find("CAR"));
+        EXPECT_FALSE(index.find("DOG"));
         // CAT and ART end in T; TEN starts with it.
         EXPECT_EQ(index.withLetter(3, 2, letterIndex('T'))[0] & 7, 5u) << "CAT and ART";
         EXPECT_EQ(index.withLetter(3, 0, letterIndex('T'))[0] & 7, 2u) << "TEN";
-    }
+    };
+    for (const auto& order : orders)
+        check(WordIndex(order, allLengths()));
+    // Added a length at a time: a length added again drops what it had, and
+    // texts of another length are left out.
+    WordIndex added;
+    added.addLength(3, std::vector<ScoredWord>{{"DOG", 99}});
+    added.addLength(3, orders[2]);
+    added.addLength(2, orders[2]);
+    check(added);
 }
 
 TEST(GridSlots, NumberedInReadingOrderAcrossThenDown)

@@ -14,6 +14,7 @@ namespace lexorin32 {
 namespace {
 
 constexpr std::uint32_t AllLetters = (1u << AlphabetSize) - 1;
+constexpr std::uint8_t TextReadsBeforeBitsets = 8;
 
 } // namespace
 
@@ -55,6 +56,7 @@ GridDomains::GridDomains(const Grid& grid, const std::vector<Slot>& slots, const
         bitCount += s.blocks;
     }
 
+    m_textReads.assign((MaxWordLength + 1) * MaxWordLength, 0);
     m_bits.assign(bitCount, 0);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         SlotState& s = m_slots[i];
@@ -135,14 +137,31 @@ bool GridDomains::propagate(bool toTheEnd)
     return !m_emptied;
 }
 
-std::uint32_t GridDomains::support(std::size_t slot, int position, std::uint32_t letters) const
+bool GridDomains::readsText(const SlotState& s, int position, int bitsets)
+{
+    // A few words are quicker to read than the letters' bitsets.
+    if (s.count <= std::size_t{s.hi - s.lo} * static_cast<std::size_t>(bitsets) / 2)
+        return true;
+    // Making a position's bitsets costs more than reading its words a few
+    // times over, most of a grid's first narrowing reads few of them, and
+    // the text is read sequentially: they are made only once the slots of
+    // that length have read their words there eight times.
+    if (m_words.hasLetterBits(s.length, position))
+        return false;
+    std::uint8_t& reads =
+        m_textReads[static_cast<std::size_t>(s.length * MaxWordLength + position)];
+    if (reads == TextReadsBeforeBitsets)
+        return false;
+    ++reads;
+    return true;
+}
+
+std::uint32_t GridDomains::support(std::size_t slot, int position, std::uint32_t letters)
 {
     const SlotState& s = m_slots[slot];
     const std::uint64_t* bits = m_bits.data() + s.offset;
     std::uint32_t found = 0;
-    // A few words are quicker to read than the letters' bitsets.
-    const std::size_t span = s.hi - s.lo;
-    if (s.count <= span * static_cast<std::size_t>(std::popcount(letters)) / 2) {
+    if (readsText(s, position, std::popcount(letters))) {
         const char* text = m_words.word(s.length, 0).data() + position;
         const auto stride = static_cast<std::size_t>(s.length);
         forEachWord(slot, [&](std::size_t k) {
@@ -173,8 +192,7 @@ void GridDomains::keepLetters(std::size_t slot, int position, std::uint32_t lett
     const std::uint32_t dropped = AllLetters & ~letters;
     const bool keep = std::popcount(letters) <= std::popcount(dropped);
     const std::uint32_t read = keep ? letters : dropped;
-    const std::size_t span = s.hi - s.lo;
-    if (s.count <= span * static_cast<std::size_t>(std::popcount(read)) / 2) {
+    if (readsText(s, position, std::popcount(read))) {
         const char* text = m_words.word(s.length, 0).data() + position;
         const auto stride = static_cast<std::size_t>(s.length);
         forEachWord(slot, [&](std::size_t k) {

@@ -114,7 +114,10 @@ private:
     bool propagate(bool toTheEnd);
     // Gives up the changes still queued: the slot has no word left.
     bool ranOut(std::size_t slot);
-    std::uint32_t support(std::size_t slot, int position, std::uint32_t letters) const;
+    std::uint32_t support(std::size_t slot, int position, std::uint32_t letters);
+    // Whether to read the slot's words' letters at `position` rather than OR
+    // `bitsets` of the index's letter bitsets.
+    bool readsText(const SlotState& s, int position, int bitsets);
     // Keeps the slot's words that have one of `letters` at `position`.
     void keepLetters(std::size_t slot, int position, std::uint32_t letters);
     void removeWord(std::size_t slot, std::size_t k);
@@ -130,6 +133,8 @@ private:
     std::vector<Crossing> m_crossings;
     std::vector<std::uint64_t> m_bits;
     std::vector<std::uint32_t> m_letters; // per square
+    // How often each length's position was read as text for want of bitsets.
+    std::vector<std::uint8_t> m_textReads;
     std::vector<std::uint32_t> m_queue;
     std::vector<bool> m_queued;
     std::optional<std::size_t> m_emptied;

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace lexorin32 {
+
+WordIndex::WordIndex() : m_groups(MaxWordLength + 1) {}
 
 WordIndex::WordIndex(std::span<const ScoredWord> words, const std::vector<bool>& wanted)
     : m_groups(MaxWordLength + 1)
@@ -37,64 +40,80 @@ WordIndex::WordIndex(std::span<const ScoredWord> words, const std::vector<bool>&
         } else {
             list = byLength[length];
         }
-        // Each text once, with its best score, in text order: the
-        // dictionaries hand their words over so already, and only other
-        // lists are copied to be put so.
-        const bool clean = std::all_of(list.begin(), list.end(),
-                                       [](const ScoredWord& w) { return isWord(w.text); }) &&
-                           std::adjacent_find(list.begin(), list.end(),
-                                              [](const ScoredWord& a, const ScoredWord& b) {
-                                                  return !(a.text < b.text);
-                                              }) == list.end();
-        std::vector<ScoredWord> owned;
-        if (!clean) {
-            for (const ScoredWord& w : list)
-                if (isWord(w.text))
-                    owned.push_back(w);
-            std::sort(owned.begin(), owned.end(), [](const ScoredWord& a, const ScoredWord& b) {
-                return a.text != b.text ? a.text < b.text : a.score > b.score;
-            });
-            owned.erase(std::unique(owned.begin(), owned.end(),
-                                    [](const ScoredWord& a, const ScoredWord& b) {
-                                        return a.text == b.text;
-                                    }),
-                        owned.end());
-            list = owned;
-        }
-        // Best first: a stable counting sort over the scores, highest first,
-        // straight into place.
-        std::array<std::size_t, 257> starts{};
-        for (const ScoredWord& w : list)
-            ++starts[255 - w.score + 1];
-        for (std::size_t i = 1; i < starts.size(); ++i)
-            starts[i] += starts[i - 1];
-        Group& g = m_groups[length];
-        g.count = list.size();
-        g.text.resize(g.count * length);
-        g.scores.resize(g.count);
-        g.alphabetical.reserve(g.count);
-        for (const ScoredWord& w : list) {
-            const std::size_t k = starts[255 - w.score]++;
-            g.alphabetical.push_back(static_cast<std::uint32_t>(k));
-            std::copy(w.text.begin(), w.text.end(),
-                      g.text.begin() + static_cast<std::ptrdiff_t>(k * length));
-            g.scores[k] = w.score;
-        }
-        const std::size_t blockCount = (g.count + 63) / 64;
-        g.bits.resize(length * 26 * blockCount);
-        // Block by block, each block's 26 letters at once, so that every word
-        // of the bitsets is written once and in order.
-        for (std::size_t p = 0; p < length; ++p)
-            for (std::size_t b = 0; b < blockCount; ++b) {
-                std::array<std::uint64_t, 26> block{};
-                const std::size_t end = std::min(g.count, (b + 1) * 64);
-                for (std::size_t k = b * 64; k < end; ++k)
-                    block[static_cast<std::size_t>(letterIndex(g.text[k * length + p]))] |=
-                        std::uint64_t{1} << (k % 64);
-                for (std::size_t letter = 0; letter < 26; ++letter)
-                    g.bits[(p * 26 + letter) * blockCount + b] = block[letter];
-            }
+        addLength(length, list);
     }
+}
+
+void WordIndex::addLength(std::size_t length, std::span<const ScoredWord> list)
+{
+    // Each text once, with its best score, in text order: the
+    // dictionaries hand their words over so already, and only other
+    // lists are copied to be put so.
+    const auto fits = [length](const ScoredWord& w) {
+        return w.text.size() == length && isWord(w.text);
+    };
+    const bool clean =
+        std::all_of(list.begin(), list.end(), fits) &&
+        std::adjacent_find(list.begin(), list.end(), [](const ScoredWord& a, const ScoredWord& b) {
+            return !(a.text < b.text);
+        }) == list.end();
+    std::vector<ScoredWord> owned;
+    if (!clean) {
+        std::copy_if(list.begin(), list.end(), std::back_inserter(owned), fits);
+        std::sort(owned.begin(), owned.end(), [](const ScoredWord& a, const ScoredWord& b) {
+            return a.text != b.text ? a.text < b.text : a.score > b.score;
+        });
+        owned.erase(
+            std::unique(owned.begin(), owned.end(),
+                        [](const ScoredWord& a, const ScoredWord& b) { return a.text == b.text; }),
+            owned.end());
+        list = owned;
+    }
+    // Best first: a stable counting sort over the scores, highest first,
+    // straight into place.
+    std::array<std::size_t, 257> starts{};
+    for (const ScoredWord& w : list)
+        ++starts[255 - w.score + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    Group& g = m_groups[length];
+    g.count = list.size();
+    g.text.resize(g.count * length);
+    g.scores.resize(g.count);
+    g.alphabetical.clear();
+    g.alphabetical.reserve(g.count);
+    for (const ScoredWord& w : list) {
+        const std::size_t k = starts[255 - w.score]++;
+        g.alphabetical.push_back(static_cast<std::uint32_t>(k));
+        std::copy(w.text.begin(), w.text.end(),
+                  g.text.begin() + static_cast<std::ptrdiff_t>(k * length));
+        g.scores[k] = w.score;
+    }
+    g.bits = std::make_unique_for_overwrite<std::uint64_t[]>(length * 26 * ((g.count + 63) / 64));
+    g.made = std::make_unique<std::atomic<bool>[]>(length);
+}
+
+void WordIndex::makeBits(int length, int position) const
+{
+    const std::lock_guard lock(*m_making);
+    const Group& g = group(length);
+    const auto p = static_cast<std::size_t>(position);
+    if (g.made[p].load(std::memory_order_relaxed))
+        return;
+    const auto n = static_cast<std::size_t>(length);
+    const std::size_t blockCount = blocks(length);
+    // Block by block, each block's 26 letters at once, so that every word of
+    // the bitsets is written once and in order.
+    for (std::size_t b = 0; b < blockCount; ++b) {
+        std::array<std::uint64_t, 26> block{};
+        const std::size_t end = std::min(g.count, (b + 1) * 64);
+        for (std::size_t k = b * 64; k < end; ++k)
+            block[static_cast<std::size_t>(letterIndex(g.text[k * n + p]))] |= std::uint64_t{1}
+                                                                               << (k % 64);
+        for (std::size_t letter = 0; letter < 26; ++letter)
+            g.bits[(p * 26 + letter) * blockCount + b] = block[letter];
+    }
+    g.made[p].store(true, std::memory_order_release);
 }
 
 std::size_t WordIndex::countScoring(int length, std::uint8_t least) const
