@@ -5,6 +5,7 @@
 #include "grid/Filler.h"
 #include "grid/GridDomains.h"
 #include "grid/GridText.h"
+#include "grid/SlotRefit.h"
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
 
@@ -469,6 +470,124 @@ TEST(FillImprover, FillsStayValidAndScoreNoLess)
                       });
     EXPECT_GT(tried, 50);
     EXPECT_GT(improved, 0);
+}
+
+// The most a slot and its crossings could score by a plain reading of every
+// word: the given letters kept, each crossing the best word that fits, none
+// of them a word the grid has elsewhere, no two the same.
+int bestExchange(const RandomCase& c, const std::vector<std::string>& words,
+                 const std::vector<std::uint8_t>& scores, const std::vector<bool>& given,
+                 const Grid& filled, std::size_t slot)
+{
+    const auto textOf = [&](std::size_t i) { return slotText(filled, c.slots[i]); };
+    const auto scoreOf = [&](const std::string& w) {
+        const auto at = std::lower_bound(words.begin(), words.end(), w);
+        return at != words.end() && *at == w ? int{scores[std::size_t(at - words.begin())]} : -1;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> crossings; // slot, its position
+    std::vector<std::size_t> positions;                         // in `slot`
+    for (std::size_t p = 0; p < c.slots[slot].squares.size(); ++p)
+        for (std::size_t j = 0; j < c.slots.size(); ++j)
+            for (std::size_t q = 0; j != slot && q < c.slots[j].squares.size(); ++q)
+                if (c.slots[j].squares[q] == c.slots[slot].squares[p]) {
+                    crossings.push_back({j, q});
+                    positions.push_back(p);
+                }
+    const auto elsewhere = [&](const std::string& w, std::size_t self) {
+        for (std::size_t i = 0; i < c.slots.size(); ++i)
+            if (i != self && textOf(i) == w)
+                return true;
+        return false;
+    };
+    int best = -1;
+    for (const std::string& w : words) {
+        if (w.size() != c.slots[slot].squares.size() || elsewhere(w, slot))
+            continue;
+        bool keepsGiven = true;
+        for (std::size_t p = 0; p < w.size(); ++p) {
+            const char square = c.grid.squares[static_cast<std::size_t>(c.slots[slot].squares[p])];
+            keepsGiven = keepsGiven && (square == Empty || square == w[p]);
+        }
+        if (!keepsGiven)
+            continue;
+        int value = scoreOf(w);
+        std::set<std::string> picked{w};
+        for (std::size_t x = 0; x < crossings.size() && value >= 0; ++x) {
+            const auto [j, q] = crossings[x];
+            std::string pattern = textOf(j);
+            pattern[q] = w[positions[x]];
+            if (given[j]) {
+                value = pattern == textOf(j) ? value : -1;
+                continue;
+            }
+            int fit = -1;
+            std::string fitting;
+            for (const std::string& y : words)
+                if (y.size() == pattern.size() && !elsewhere(y, j) && scoreOf(y) > fit) {
+                    bool same = true;
+                    for (std::size_t r = 0; r < y.size() && same; ++r)
+                        same = r == q ? y[r] == pattern[q] : y[r] == pattern[r];
+                    if (same) {
+                        fit = scoreOf(y);
+                        fitting = y;
+                    }
+                }
+            value = fit < 0 || !picked.insert(fitting).second ? -1 : value + fit;
+        }
+        best = std::max(best, value);
+    }
+    return best;
+}
+
+TEST(SlotRefit, LeavesNoBetterExchangeOfASlotAndItsCrossings)
+{
+    int raised = 0, tried = 0;
+    forEachRandomGrid(
+        8383, 150,
+        [&](int, const RandomCase& c, const std::vector<std::string>& words, const WordIndex& index,
+            GridDomains& domains) {
+            auto result = fillGrid(domains, 0, std::chrono::steady_clock::time_point::max());
+            if (result.outcome != FillResult::Filled)
+                return;
+            ++tried;
+            std::vector<bool> given(c.slots.size());
+            for (std::size_t i = 0; i < given.size(); ++i)
+                given[i] = domains.isGiven(i);
+            const int before = totalScore(c, index, domains, result.words);
+            SlotRefit(c.grid, c.slots, index, given, result.words).refitAll(1000);
+            const int after = totalScore(c, index, domains, result.words);
+            EXPECT_GE(after, before) << c.text;
+            raised += after > before;
+            expectValidFill(c, words, index, domains, result.words, 0);
+
+            Grid filled = c.grid;
+            std::vector<std::uint8_t> scores;
+            for (const auto& w : scored(words))
+                scores.push_back(w.score);
+            for (std::size_t i = 0; i < c.slots.size(); ++i)
+                if (!given[i])
+                    for (std::size_t p = 0; p < c.slots[i].squares.size(); ++p)
+                        filled.squares[static_cast<std::size_t>(c.slots[i].squares[p])] =
+                            index.word(c.slots[i].length(), result.words[i])[p];
+            for (std::size_t i = 0; i < c.slots.size(); ++i) {
+                if (given[i])
+                    continue;
+                int now = index.score(c.slots[i].length(), result.words[i]);
+                for (std::size_t j = 0; j < c.slots.size(); ++j)
+                    if (j != i && !given[j] &&
+                        std::any_of(c.slots[j].squares.begin(), c.slots[j].squares.end(),
+                                    [&](int q) {
+                                        return std::count(c.slots[i].squares.begin(),
+                                                          c.slots[i].squares.end(), q) > 0;
+                                    }))
+                        now += index.score(c.slots[j].length(), result.words[j]);
+                EXPECT_LE(bestExchange(c, words, scores, given, filled, i), now)
+                    << c.text << c.slots[i].name() << "\n"
+                    << gridText(filled);
+            }
+        });
+    EXPECT_GT(tried, 50);
+    EXPECT_GT(raised, 10);
 }
 
 TEST(Filler, SameSeedSameFill)

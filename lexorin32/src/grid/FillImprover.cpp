@@ -2,12 +2,17 @@
 
 #include "grid/Filler.h"
 #include "grid/GridDomains.h"
+#include "grid/SlotRefit.h"
 
 #include <algorithm>
 
 namespace lexorin32 {
 
 namespace {
+
+// Refits rarely go past a few turns before nothing is raised; the cap only
+// bounds a long run of tiny raises.
+constexpr std::size_t RefitTurns = 100;
 
 int scoreOf(const std::vector<Slot>& slots, const WordIndex& index,
             const std::vector<std::size_t>& words, std::size_t slot)
@@ -37,6 +42,9 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
     // A refill that finds nothing soon is given up: most of them either
     // find better words quickly or not at all.
     constexpr std::uint64_t DeadEndsARound = 300;
+    // Each fill, the first and every raised one, is polished by exchanging
+    // single entries and their crossings, which is exact and cheap.
+    SlotRefit(grid, slots, index, given, words).refitAll(RefitTurns);
     std::size_t sinceRaised = 0;
     std::vector<bool> cleared(slots.size());
     for (std::size_t round = 0; round < rounds; ++round) {
@@ -101,6 +109,7 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
         for (const std::size_t i : open)
             if (cleared[i])
                 words[i] = refill.words[i];
+        SlotRefit(grid, slots, index, given, words).refitAll(RefitTurns);
         sinceRaised = 0;
     }
 }

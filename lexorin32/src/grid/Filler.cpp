@@ -172,7 +172,7 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
     // costs less than a long search on a high one.
     constexpr std::uint8_t Floors[] = {65, 60, 50, 45, 40, 30, 0};
     constexpr std::size_t Last = std::size(Floors) - 1;
-    constexpr std::uint64_t DeadEndsARound = 700;
+    constexpr std::uint64_t DeadEndsARound = 100;
     const std::size_t slots = domains.slotCount();
     std::vector<std::size_t> level(slots, 0);
     std::vector<std::uint8_t> least(slots);
