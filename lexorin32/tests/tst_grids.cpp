@@ -447,14 +447,17 @@ int totalScore(const RandomCase& c, const WordIndex& index, const GridDomains& d
     return total;
 }
 
-TEST(FillImprover, FillsStayValidAndScoreNoLess)
+// Fills random grids and raises each fill with raise(case, words, index,
+// given, fill); every raised fill must stay valid and score no less. Counts
+// the fills tried and those raised.
+template <typename Raise> void forEachRaisedFill(unsigned seed, Raise raise)
 {
-    int improved = 0, tried = 0;
-    const auto never = std::chrono::steady_clock::time_point::max();
-    forEachRandomGrid(5151, 150,
+    int raised = 0, tried = 0;
+    forEachRandomGrid(seed, 150,
                       [&](int, const RandomCase& c, const std::vector<std::string>& words,
                           const WordIndex& index, GridDomains& domains) {
-                          auto result = fillGrid(domains, 0, never);
+                          auto result =
+                              fillGrid(domains, 0, std::chrono::steady_clock::time_point::max());
                           if (result.outcome != FillResult::Filled)
                               return;
                           ++tried;
@@ -462,14 +465,24 @@ TEST(FillImprover, FillsStayValidAndScoreNoLess)
                           for (std::size_t i = 0; i < given.size(); ++i)
                               given[i] = domains.isGiven(i);
                           const int before = totalScore(c, index, domains, result.words);
-                          improveFill(c.grid, c.slots, index, given, result.words, 0, never);
+                          raise(c, words, index, given, result.words);
                           const int after = totalScore(c, index, domains, result.words);
                           EXPECT_GE(after, before) << c.text;
-                          improved += after > before;
+                          raised += after > before;
                           expectValidFill(c, words, index, domains, result.words, 0);
                       });
     EXPECT_GT(tried, 50);
-    EXPECT_GT(improved, 0);
+    EXPECT_GT(raised, 10);
+}
+
+TEST(FillImprover, FillsStayValidAndScoreNoLess)
+{
+    forEachRaisedFill(5151, [](const RandomCase& c, const std::vector<std::string>&,
+                               const WordIndex& index, const std::vector<bool>& given,
+                               std::vector<std::size_t>& fill) {
+        improveFill(c.grid, c.slots, index, given, fill, 0,
+                    std::chrono::steady_clock::time_point::max());
+    });
 }
 
 // The most a slot and its crossings could score by a plain reading of every
@@ -541,53 +554,35 @@ int bestExchange(const RandomCase& c, const std::vector<std::string>& words,
 
 TEST(SlotRefit, LeavesNoBetterExchangeOfASlotAndItsCrossings)
 {
-    int raised = 0, tried = 0;
-    forEachRandomGrid(
-        8383, 150,
-        [&](int, const RandomCase& c, const std::vector<std::string>& words, const WordIndex& index,
-            GridDomains& domains) {
-            auto result = fillGrid(domains, 0, std::chrono::steady_clock::time_point::max());
-            if (result.outcome != FillResult::Filled)
-                return;
-            ++tried;
-            std::vector<bool> given(c.slots.size());
-            for (std::size_t i = 0; i < given.size(); ++i)
-                given[i] = domains.isGiven(i);
-            const int before = totalScore(c, index, domains, result.words);
-            SlotRefit(c.grid, c.slots, index, given, result.words).refitAll(1000);
-            const int after = totalScore(c, index, domains, result.words);
-            EXPECT_GE(after, before) << c.text;
-            raised += after > before;
-            expectValidFill(c, words, index, domains, result.words, 0);
-
-            Grid filled = c.grid;
-            std::vector<std::uint8_t> scores;
-            for (const auto& w : scored(words))
-                scores.push_back(w.score);
-            for (std::size_t i = 0; i < c.slots.size(); ++i)
-                if (!given[i])
-                    for (std::size_t p = 0; p < c.slots[i].squares.size(); ++p)
-                        filled.squares[static_cast<std::size_t>(c.slots[i].squares[p])] =
-                            index.word(c.slots[i].length(), result.words[i])[p];
-            for (std::size_t i = 0; i < c.slots.size(); ++i) {
-                if (given[i])
-                    continue;
-                int now = index.score(c.slots[i].length(), result.words[i]);
-                for (std::size_t j = 0; j < c.slots.size(); ++j)
-                    if (j != i && !given[j] &&
-                        std::any_of(c.slots[j].squares.begin(), c.slots[j].squares.end(),
-                                    [&](int q) {
-                                        return std::count(c.slots[i].squares.begin(),
-                                                          c.slots[i].squares.end(), q) > 0;
-                                    }))
-                        now += index.score(c.slots[j].length(), result.words[j]);
-                EXPECT_LE(bestExchange(c, words, scores, given, filled, i), now)
-                    << c.text << c.slots[i].name() << "\n"
-                    << gridText(filled);
-            }
-        });
-    EXPECT_GT(tried, 50);
-    EXPECT_GT(raised, 10);
+    forEachRaisedFill(8383, [](const RandomCase& c, const std::vector<std::string>& words,
+                               const WordIndex& index, const std::vector<bool>& given,
+                               std::vector<std::size_t>& fill) {
+        SlotRefit(c.grid, c.slots, index, given, fill).refitAll(1000);
+        Grid filled = c.grid;
+        std::vector<std::uint8_t> scores;
+        for (const auto& w : scored(words))
+            scores.push_back(w.score);
+        for (std::size_t i = 0; i < c.slots.size(); ++i)
+            if (!given[i])
+                for (std::size_t p = 0; p < c.slots[i].squares.size(); ++p)
+                    filled.squares[static_cast<std::size_t>(c.slots[i].squares[p])] =
+                        index.word(c.slots[i].length(), fill[i])[p];
+        for (std::size_t i = 0; i < c.slots.size(); ++i) {
+            if (given[i])
+                continue;
+            int now = index.score(c.slots[i].length(), fill[i]);
+            for (std::size_t j = 0; j < c.slots.size(); ++j)
+                if (j != i && !given[j] &&
+                    std::any_of(c.slots[j].squares.begin(), c.slots[j].squares.end(), [&](int q) {
+                        return std::count(c.slots[i].squares.begin(), c.slots[i].squares.end(), q) >
+                               0;
+                    }))
+                    now += index.score(c.slots[j].length(), fill[j]);
+            EXPECT_LE(bestExchange(c, words, scores, given, filled, i), now)
+                << c.text << c.slots[i].name() << "\n"
+                << gridText(filled);
+        }
+    });
 }
 
 TEST(Filler, SameSeedSameFill)

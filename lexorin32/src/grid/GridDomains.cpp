@@ -26,13 +26,7 @@ GridDomains::GridDomains(const Grid& grid, const std::vector<Slot>& slots, const
         if (isCapital(grid.squares[i]))
             m_letters[i] = 1u << letterIndex(grid.squares[i]);
 
-    // Where each square lies in the across and the down slot through it.
-    std::vector<std::array<std::pair<int, int>, 2>> through(grid.squares.size(),
-                                                            {{{-1, 0}, {-1, 0}}});
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        for (int p = 0; p < slots[i].length(); ++p)
-            through[static_cast<std::size_t>(slots[i].squares[static_cast<std::size_t>(p)])]
-                   [slots[i].across ? 0 : 1] = {static_cast<int>(i), p};
+    const auto through = slotsThrough(grid, slots);
 
     std::size_t bitCount = 0;
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -45,8 +39,8 @@ GridDomains::GridDomains(const Grid& grid, const std::vector<Slot>& slots, const
         s.firstCrossing = m_crossings.size();
         for (const int q : slot.squares)
             m_crossings.push_back(
-                {q, through[static_cast<std::size_t>(q)][slot.across ? 1 : 0].first,
-                 through[static_cast<std::size_t>(q)][slot.across ? 1 : 0].second});
+                {q, through[static_cast<std::size_t>(q)][slot.across ? 1 : 0].slot,
+                 through[static_cast<std::size_t>(q)][slot.across ? 1 : 0].position});
         if (s.given) {
             s.count = 1;
             continue;

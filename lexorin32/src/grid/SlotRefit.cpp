@@ -18,16 +18,10 @@ SlotRefit::SlotRefit(const Grid& grid, const std::vector<Slot>& slots, const Wor
     : m_grid(grid), m_slots(slots), m_index(index), m_given(given), m_words(words),
       m_letters(grid.squares), m_crossings(slots.size()), m_uses(MaxWordLength + 1)
 {
-    std::vector<std::array<std::pair<int, int>, 2>> through(grid.squares.size(),
-                                                            {{{-1, 0}, {-1, 0}}});
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        for (int p = 0; p < slots[i].length(); ++p)
-            through[static_cast<std::size_t>(slots[i].squares[static_cast<std::size_t>(p)])]
-                   [slots[i].across ? 0 : 1] = {static_cast<int>(i), p};
+    const auto through = slotsThrough(grid, slots);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         for (const int q : slots[i].squares) {
-            const auto& [other, position] = through[static_cast<std::size_t>(q)][slots[i].across];
-            m_crossings[i].push_back({other, position});
+            m_crossings[i].push_back(through[static_cast<std::size_t>(q)][slots[i].across]);
         }
         const auto length = static_cast<std::size_t>(slots[i].length());
         if (m_uses[length].empty())

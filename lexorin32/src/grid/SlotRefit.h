@@ -34,11 +34,8 @@ public:
     std::size_t refitAll(std::size_t turns);
 
 private:
-    struct Crossing
-    {
-        int slot = -1; // none for a square of one slot only
-        int position = 0;
-    };
+    // Where a slot's square lies in the slot that crosses it there.
+    using Crossing = SlotSquare;
 
     char letterAt(std::size_t slot, int position) const;
     std::uint8_t& uses(std::size_t slot, std::size_t k);

@@ -51,4 +51,15 @@ std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
     return across;
 }
 
+std::vector<std::array<SlotSquare, 2>> slotsThrough(const Grid& grid,
+                                                    const std::vector<Slot>& slots)
+{
+    std::vector<std::array<SlotSquare, 2>> through(grid.squares.size());
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        for (int p = 0; p < slots[i].length(); ++p)
+            through[static_cast<std::size_t>(slots[i].squares[static_cast<std::size_t>(p)])]
+                   [slots[i].across ? 0 : 1] = {static_cast<int>(i), p};
+    return through;
+}
+
 } // namespace lexorin32

@@ -6,6 +6,7 @@
 
 #include "grid/Grid.h"
 
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,5 +27,18 @@ struct Slot
 // The slots, across ones in number order then down ones; or why the grid is
 // refused: a run of more than 32 squares, an empty square in no slot, no slot.
 std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid);
+
+// Where a square lies in a slot: the slot's place in the list and the
+// square's position in it; slot -1 when no slot runs that way through it.
+struct SlotSquare
+{
+    int slot = -1;
+    int position = 0;
+};
+
+// For each square, where it lies in the across ([0]) and the down ([1]) slot
+// through it.
+std::vector<std::array<SlotSquare, 2>> slotsThrough(const Grid& grid,
+                                                    const std::vector<Slot>& slots);
 
 } // namespace lexorin32
