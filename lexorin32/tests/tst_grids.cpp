@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -315,13 +316,18 @@ TEST(GridDomains, EqualThePlainReference)
     EXPECT_LT(emptied, compared - 50) << "most grids have one";
 }
 
-// Some fill exists: plain backtracking over every slot's fitting words.
-bool someFill(const Grid& grid, const std::vector<Slot>& slots,
-              const std::vector<std::string>& words, std::size_t slot, std::string& squares,
-              std::set<std::string>& used)
+// Calls each(squares) for every fill, while it returns true: plain
+// backtracking over every slot's fitting words. False when each stopped it,
+// or when it has tried `nodes` words, if it counts them.
+template <typename Each>
+bool forEachFill(const Grid& grid, const std::vector<Slot>& slots,
+                 const std::vector<std::string>& words, std::size_t slot, std::string& squares,
+                 std::set<std::string>& used, Each& each, std::size_t* nodes = nullptr)
 {
     if (slot == slots.size())
-        return true;
+        return each(squares);
+    if (nodes && (*nodes)-- == 0)
+        return false;
     const std::string text = [&] {
         std::string t;
         for (const int q : slots[slot].squares)
@@ -348,13 +354,22 @@ bool someFill(const Grid& grid, const std::vector<Slot>& slots,
         for (std::size_t p = 0; p < w.size(); ++p)
             squares[static_cast<std::size_t>(slots[slot].squares[p])] = w[p];
         used.insert(w);
-        if (someFill(grid, slots, words, slot + 1, squares, used))
-            return true;
+        const bool goOn = forEachFill(grid, slots, words, slot + 1, squares, used, each, nodes);
         if (!given)
             used.erase(w);
         squares = before;
+        if (!goOn)
+            return false;
     }
-    return false;
+    return true;
+}
+
+bool someFill(const Grid& grid, const std::vector<Slot>& slots,
+              const std::vector<std::string>& words, std::size_t slot, std::string& squares,
+              std::set<std::string>& used)
+{
+    auto stop = [](const std::string&) { return false; };
+    return !forEachFill(grid, slots, words, slot, squares, used, stop);
 }
 
 // Every slot a word of the list (or given), no word twice, given letters
@@ -445,6 +460,61 @@ int totalScore(const RandomCase& c, const WordIndex& index, const GridDomains& d
         if (!domains.isGiven(i))
             total += index.score(c.slots[i].length(), fill[i]);
     return total;
+}
+
+TEST(Filler, BestFillIsTheBestOfEveryFill)
+{
+    int compared = 0, beaten = 0;
+    forEachRandomGrid(
+        6262, 150,
+        [&](int round, const RandomCase& c, const std::vector<std::string>& words,
+            const WordIndex& index, GridDomains& domains) {
+            // The best total of every fill, plainly; grids too large to read
+            // through are left out.
+            std::map<std::string, int> scores;
+            for (const auto& w : scored(words))
+                scores[std::string(w.text)] = w.score;
+            std::set<std::string> used;
+            for (std::size_t i = 0; i < c.slots.size(); ++i)
+                if (std::all_of(c.slots[i].squares.begin(), c.slots[i].squares.end(),
+                                [&](int q) { return c.grid.squares[q] != Empty; }))
+                    used.insert(slotText(c.grid, c.slots[i]));
+            std::string squares(c.grid.squares.begin(), c.grid.squares.end());
+            int best = -1;
+            auto weigh = [&](const std::string& filled) {
+                Grid g = c.grid;
+                g.squares.assign(filled.begin(), filled.end());
+                int total = 0;
+                for (std::size_t i = 0; i < c.slots.size(); ++i)
+                    if (!domains.isGiven(i))
+                        total += scores[slotText(g, c.slots[i])];
+                best = std::max(best, total);
+                return true;
+            };
+            std::size_t nodes = 20000;
+            if (!forEachFill(c.grid, c.slots, words, 0, squares, used, weigh, &nodes))
+                return;
+            const int toBeat = round % 2 == 0 ? -1 : best - 1 - round % 7;
+            const auto result = bestFill(domains, toBeat, round % 3,
+                                         std::chrono::steady_clock::time_point::max(), ~0ull);
+            if (best < 0 || best <= toBeat) { // no fill, or none better
+                EXPECT_EQ(result.outcome, FillResult::NoFill) << c.text;
+                return;
+            }
+            ASSERT_EQ(result.outcome, FillResult::Filled) << c.text;
+            ++compared;
+            beaten += toBeat >= 0;
+            expectValidFill(c, words, index, domains, result.words, 0);
+            EXPECT_EQ(totalScore(c, index, domains, result.words), best) << c.text;
+            // Nothing can beat the best.
+            GridDomains again(c.grid, c.slots, index);
+            EXPECT_EQ(bestFill(again, best, 0, std::chrono::steady_clock::time_point::max(), ~0ull)
+                          .outcome,
+                      FillResult::NoFill)
+                << c.text;
+        });
+    EXPECT_GT(compared, 40);
+    EXPECT_GT(beaten, 10);
 }
 
 // Fills random grids and raises each fill with raise(case, words, index,

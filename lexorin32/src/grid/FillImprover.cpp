@@ -13,6 +13,10 @@ namespace {
 // Refits rarely go past a few turns before nothing is raised; the cap only
 // bounds a long run of tiny raises.
 constexpr std::size_t RefitTurns = 100;
+// Entries below this score are rare ones.
+constexpr int RareScore = 40;
+// How many dead ends a search for the best refill may meet.
+constexpr std::uint64_t DeadEndsABestRefill = 150;
 
 int scoreOf(const std::vector<Slot>& slots, const WordIndex& index,
             const std::vector<std::size_t>& words, std::size_t slot)
@@ -95,15 +99,22 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
         for (const std::size_t i : open)
             if (cleared[i] && domains.isGiven(i))
                 cleared[i] = false;
-        const FillResult refill = fillGrid(domains, seed + round + 1, deadline, DeadEndsARound);
+        int before = 0;
+        for (const std::size_t i : open)
+            if (cleared[i])
+                before += scoreOf(slots, index, words, i);
+        // A rare target is worth the search for the best refill; for the
+        // others the first better one will do, and is much quicker.
+        const FillResult refill =
+            scoreOf(slots, index, words, target) < RareScore
+                ? bestFill(domains, before, seed + round + 1, deadline, DeadEndsABestRefill)
+                : fillGrid(domains, seed + round + 1, deadline, DeadEndsARound);
         if (refill.outcome != FillResult::Filled)
             continue;
-        int before = 0, after = 0;
+        int after = 0;
         for (const std::size_t i : open)
-            if (cleared[i]) {
-                before += scoreOf(slots, index, words, i);
+            if (cleared[i])
                 after += index.score(slots[i].length(), refill.words[i]);
-            }
         if (after <= before)
             continue;
         for (const std::size_t i : open)

@@ -1,6 +1,7 @@
 // Raises the scores of a fill. Round after round the entry with the lowest
 // score and the entries that cross it are cleared and filled afresh, common
-// words first (Filler.h), the rest of the grid kept as it is; the new entries
+// words first (Filler.h), around a rare entry by the best refill a short
+// search finds, the rest of the grid kept as it is; the new entries
 // stay when their scores add up to more than the old ones, and each fill kept
 // is polished entry by entry with its crossings (SlotRefit.h). The rounds are
 // counted, so that a seed gives the same fill; the deadline only stops them.

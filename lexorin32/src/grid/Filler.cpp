@@ -39,9 +39,13 @@ public:
     {}
 
     // One run from the root, until a fill, a proof that there is none, or
-    // `budget` dead ends.
-    Result run(std::uint64_t seed, bool randomised, std::uint64_t budget)
+    // `budget` dead ends. With a score to beat, a fill is only the best so far
+    // (best()) and the run goes on: the end of the tree is Exhausted.
+    Result run(std::uint64_t seed, bool randomised, std::uint64_t budget,
+               std::optional<int> toBeat = std::nullopt)
     {
+        m_toBeat = toBeat;
+        m_best.clear();
         m_random = SplitMix(seed);
         m_randomised = randomised;
         m_budget = budget;
@@ -56,6 +60,8 @@ public:
     }
 
     bool timedOut() const { return m_timedOut; }
+    // The best fill met by a run with a score to beat; empty when none.
+    const std::vector<std::size_t>& best() const { return m_best; }
     const std::vector<std::size_t>& chosen() const { return m_chosen; }
 
 private:
@@ -65,9 +71,16 @@ private:
     Result descend()
     {
         for (;;) {
+            if (m_toBeat && bound() <= *m_toBeat)
+                return Exhausted;
             const auto slot = mostConstrained();
-            if (!slot)
-                return Found;
+            if (!slot) {
+                if (!m_toBeat)
+                    return Found;
+                m_best = m_chosen;
+                m_toBeat = bound();
+                return Exhausted;
+            }
             const std::size_t k = pick(*slot);
             m_domains.push();
             m_chosen[*slot] = k;
@@ -130,6 +143,16 @@ private:
         return chosen;
     }
 
+    // The most the slots could still add up to: each its best word.
+    int bound() const
+    {
+        int total = 0;
+        for (std::size_t i = 0; i < m_chosen.size(); ++i)
+            if (const auto best = m_domains.bestScore(i))
+                total += *best;
+        return total;
+    }
+
     void blame()
     {
         if (const auto slot = m_domains.emptied())
@@ -151,9 +174,30 @@ private:
     bool m_randomised = false;
     bool m_timedOut = false;
     std::uint64_t m_budget = 0, m_deadEnds = 0;
+    std::optional<int> m_toBeat;
+    std::vector<std::size_t> m_best;
 };
 
 } // namespace
+
+FillResult bestFill(GridDomains& domains, int toBeat, std::uint64_t seed,
+                    std::chrono::steady_clock::time_point deadline, std::uint64_t maxDeadEnds)
+{
+    FillResult result;
+    if (!domains.makeConsistent()) {
+        result.emptied = domains.emptied();
+        return result;
+    }
+    Search search(domains, domains.slotCount(), deadline);
+    const auto r = search.run(seed, seed != 0, maxDeadEnds, toBeat);
+    if (!search.best().empty()) {
+        result.outcome = FillResult::Filled;
+        result.words = search.best();
+    } else if (r == Search::Stopped) {
+        result.outcome = FillResult::TimedOut;
+    }
+    return result;
+}
 
 FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
                     std::chrono::steady_clock::time_point deadline, std::uint64_t maxDeadEnds)

@@ -39,4 +39,12 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
                     std::chrono::steady_clock::time_point deadline,
                     std::uint64_t maxDeadEnds = ~std::uint64_t{0});
 
+// The fill whose scores, over the slots that are not given, add up to the
+// most, as far as `maxDeadEnds` dead ends can tell: a search that keeps the
+// best fill met and cuts every branch whose best words could not add up to
+// more. Only fills that add up to more than `toBeat` count. Filled with the
+// best fill met, or NoFill (none better exists, or none was met) or TimedOut.
+FillResult bestFill(GridDomains& domains, int toBeat, std::uint64_t seed,
+                    std::chrono::steady_clock::time_point deadline, std::uint64_t maxDeadEnds);
+
 } // namespace lexorin32

@@ -47,6 +47,21 @@ public:
                 if (!each(std::size_t{b} * 64 + static_cast<std::size_t>(__builtin_ctzll(w))))
                     return;
     }
+    // The score of the slot's word k, and the best of its words' scores
+    // (none for a given slot or one with no word left).
+    std::uint8_t score(std::size_t slot, std::size_t k) const
+    {
+        return m_words.score(m_slots[slot].length, k);
+    }
+    std::optional<std::uint8_t> bestScore(std::size_t slot) const
+    {
+        const SlotState& s = m_slots[slot];
+        if (s.given || s.count == 0)
+            return std::nullopt;
+        const std::uint64_t first = m_bits[s.offset + s.lo];
+        return score(slot,
+                     std::size_t{s.lo} * 64 + static_cast<std::size_t>(__builtin_ctzll(first)));
+    }
     // How much room word k leaves the slots that cross this one: the sum over
     // the crossings of the log of how many of their words keep its letter
     // there; minus infinity when some crossing would keep none.
