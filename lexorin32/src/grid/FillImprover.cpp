@@ -41,7 +41,7 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
             through[static_cast<std::size_t>(q)].push_back(i);
 
     // Rounds go through the entries, lowest first, again and again, and stop
-    // once a whole turn has raised nothing.
+    // once half a turn has raised nothing: the rounds after that seldom do.
     const std::size_t rounds = 3 * open.size();
     // A refill that finds nothing soon is given up: most of them either
     // find better words quickly or not at all.
@@ -53,7 +53,7 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
     std::vector<bool> cleared(slots.size());
     for (std::size_t round = 0; round < rounds; ++round) {
         if (std::chrono::steady_clock::now() > deadline || open.empty() ||
-            sinceRaised >= open.size())
+            2 * sinceRaised >= open.size())
             return;
         ++sinceRaised;
         std::vector<std::size_t> order = open;
