@@ -1,28 +1,13 @@
 #include "grid/Filler.h"
 
+#include "grid/SplitMix.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace lexorin32 {
 
 namespace {
-
-// A small generator whose sequence is the same on every platform.
-class SplitMix
-{
-public:
-    explicit SplitMix(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-
-private:
-    std::uint64_t m_state;
-};
 
 class Search
 {
