@@ -5,6 +5,7 @@
 #include "LineOutput.h"
 #include "Messages.h"
 
+#include "grid/DenseGridFiller.h"
 #include "grid/FillImprover.h"
 #include "grid/Filler.h"
 
@@ -23,7 +24,17 @@ int fillCommand(Arguments arguments)
     lexorin32::GridDomains domains(file.grid, file.slots, words);
     const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(request.timeout));
-    auto result = lexorin32::fillGrid(domains, request.seed, deadline);
+    // A grid without blocks is searched letter by letter first; the word by
+    // word filler takes what that leaves: the time left, or a grid whose
+    // domains run out at once.
+    lexorin32::FillResult result;
+    result.outcome = lexorin32::FillResult::TimedOut;
+    if (lexorin32::suitsDenseFill(file.grid) && domains.makeConsistent())
+        result =
+            lexorin32::fillDenseGrid(file.grid, file.slots, words, domains, request.seed, deadline);
+    if (result.outcome == lexorin32::FillResult::TimedOut &&
+        std::chrono::steady_clock::now() < deadline)
+        result = lexorin32::fillGrid(domains, request.seed, deadline);
     if (result.outcome == lexorin32::FillResult::TimedOut) {
         std::fprintf(stderr, "lexorin-dict: no fill found within %g seconds\n", request.timeout);
         return TimedOut;

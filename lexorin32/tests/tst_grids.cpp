@@ -1,6 +1,7 @@
 // Grids: reading, slots and numbering, the arc-consistent domains against a
 // plain reference, and fills checked for validity (and, where none is found,
 // against an exhaustive search).
+#include "grid/DenseGridFiller.h"
 #include "grid/FillImprover.h"
 #include "grid/Filler.h"
 #include "grid/GridDomains.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -213,15 +215,18 @@ std::vector<std::set<std::string>> referenceDomains(const Grid& grid,
     return domains;
 }
 
-// A random grid of a few rows and columns, some blocks, some given letters
-// from a small alphabet so that crossings prune.
-std::string randomGrid(std::mt19937& random, int height, int width, const char* letters)
+// A random grid of a few rows and columns, some blocks (unless told not),
+// some given letters from a small alphabet so that crossings prune.
+std::string randomGrid(std::mt19937& random, int height, int width, const char* letters,
+                       bool blocks = true)
 {
     std::string text;
     for (int r = 0; r < height; ++r) {
         for (int c = 0; c < width; ++c) {
             const unsigned roll = random() % 16;
-            text.push_back(roll < 2 ? '#' : roll < 4 ? letters[random() % 3] : '.');
+            text.push_back(roll < 2   ? (blocks ? '#' : '.')
+                           : roll < 4 ? letters[random() % 3]
+                                      : '.');
         }
         text.push_back('\n');
     }
@@ -257,11 +262,11 @@ struct RandomCase
     std::vector<Slot> slots;
 };
 
-std::optional<RandomCase> randomCase(std::mt19937& random, const char* letters)
+std::optional<RandomCase> randomCase(std::mt19937& random, const char* letters, bool blocks = true)
 {
     RandomCase c;
     c.text = randomGrid(random, 2 + static_cast<int>(random() % 4),
-                        2 + static_cast<int>(random() % 4), letters);
+                        2 + static_cast<int>(random() % 4), letters, blocks);
     c.grid = std::get<Grid>(readGridText(c.text));
     auto slots = findSlots(c.grid);
     if (!std::holds_alternative<std::vector<Slot>>(slots))
@@ -409,13 +414,14 @@ void expectValidFill(const RandomCase& c, const std::vector<std::string>& words,
 
 // Calls each(round, grid, words, index, domains) for random grids over five
 // letters.
-template <typename Each> void forEachRandomGrid(unsigned seed, int rounds, Each each)
+template <typename Each>
+void forEachRandomGrid(unsigned seed, int rounds, Each each, bool blocks = true)
 {
     std::mt19937 random(seed);
     const char* letters = "ABCDE";
     for (int round = 0; round < rounds; ++round) {
         const auto words = randomWords(random, 40 + random() % 150, letters, 5);
-        if (const auto c = randomCase(random, letters)) {
+        if (const auto c = randomCase(random, letters, blocks)) {
             const auto list = scored(words);
             const WordIndex index(list, allLengths());
             GridDomains domains(c->grid, c->slots, index);
@@ -655,25 +661,6 @@ TEST(SlotRefit, LeavesNoBetterExchangeOfASlotAndItsCrossings)
     });
 }
 
-TEST(Filler, SameSeedSameFill)
-{
-    std::mt19937 random(7);
-    const auto words = randomWords(random, 3000, "ABCDEFGHIJ", 10);
-    const auto list = scored(words);
-    const WordIndex index(list, allLengths());
-    const Grid grid = gridOf("....\n....\n....\n....\n");
-    const auto slots = slotsOf(grid);
-    std::vector<std::vector<std::size_t>> fills;
-    for (const std::uint64_t seed : {5, 5, 9, 9}) {
-        GridDomains domains(grid, slots, index);
-        const auto result = fillGrid(domains, seed, std::chrono::steady_clock::time_point::max());
-        ASSERT_EQ(result.outcome, FillResult::Filled);
-        fills.push_back(result.words);
-    }
-    EXPECT_EQ(fills[0], fills[1]);
-    EXPECT_EQ(fills[2], fills[3]);
-}
-
 TEST(Filler, ThemeEntryOutsideTheWordsIsKeptAndGivenWordsTakenOnce)
 {
     const std::vector<std::string> words = {"AB", "BA", "AA", "QZ", "ZA", "QA", "ZB"};
@@ -703,6 +690,153 @@ TEST(Filler, ThemeEntryOutsideTheWordsIsKeptAndGivenWordsTakenOnce)
     const auto clashFill = fillGrid(clashing, 0, std::chrono::steady_clock::time_point::max());
     ASSERT_EQ(clashFill.outcome, FillResult::Filled);
     EXPECT_EQ(onlyIndex.word(2, clashFill.words[1]), "BB");
+}
+
+RandomCase caseOf(const std::string& text)
+{
+    RandomCase c{text, gridOf(text), {}};
+    c.slots = slotsOf(c.grid);
+    return c;
+}
+
+FillResult denseFill(const RandomCase& c, const WordIndex& index, GridDomains& domains,
+                     std::uint64_t seed)
+{
+    EXPECT_TRUE(suitsDenseFill(c.grid)) << c.text;
+    if (!domains.makeConsistent())
+        return {};
+    return fillDenseGrid(c.grid, c.slots, index, domains, seed,
+                         std::chrono::steady_clock::time_point::max());
+}
+
+// Checks the dense search's answer against another's: a fill it finds is
+// valid, and it finds none only where there is none. The exhaustive search
+// answers for the smallest grids; on larger ones the word-by-word filler,
+// itself held to the exhaustive search above.
+enum class Oracle
+{
+    Exhaustive,
+    WordByWord
+};
+
+void expectDenseAnswerHolds(const RandomCase& c, const std::vector<std::string>& words,
+                            std::uint64_t seed, Oracle oracle, bool& filled)
+{
+    const auto list = scored(words);
+    const WordIndex index(list, allLengths());
+    GridDomains domains(c.grid, c.slots, index);
+    const auto result = denseFill(c, index, domains, seed);
+    ASSERT_NE(result.outcome, FillResult::TimedOut) << c.text;
+    filled = result.outcome == FillResult::Filled;
+    bool exists = false;
+    if (oracle == Oracle::Exhaustive) {
+        std::set<std::string> used;
+        for (std::size_t i = 0; i < c.slots.size(); ++i)
+            if (domains.isGiven(i))
+                used.insert(slotText(c.grid, c.slots[i]));
+        std::string squares(c.grid.squares.begin(), c.grid.squares.end());
+        exists = someFill(c.grid, c.slots, words, 0, squares, used);
+    } else {
+        GridDomains other(c.grid, c.slots, index);
+        const auto answer = fillGrid(other, 0, std::chrono::steady_clock::time_point::max());
+        ASSERT_NE(answer.outcome, FillResult::TimedOut) << c.text;
+        exists = answer.outcome == FillResult::Filled;
+    }
+    EXPECT_EQ(exists, filled) << c.text;
+    if (filled)
+        expectValidFill(c, words, index, domains, result.words, seed);
+}
+
+TEST(DenseGridFiller, AnswersHoldOnSmallGrids)
+{
+    // CAT/ORE/WED down reads COW/ARE/TED; BIT/ICE/TEN reads the same both
+    // ways, which the rule of no word twice forbids.
+    const std::vector<std::string> square = {"ARE", "CAT", "COW", "ORE", "TED", "WED"};
+    const std::vector<std::string> symmetric = {"BIT", "ICE", "TEN"};
+    std::vector<std::string> both = square;
+    both.insert(both.end(), symmetric.begin(), symmetric.end());
+    std::sort(both.begin(), both.end());
+    const struct Case
+    {
+        std::string grid;
+        std::vector<std::string> words;
+        bool fills;
+    } cases[] = {
+        {"...\n...\n...\n", square, true},
+        {"...\n...\n...\n", symmetric, false},
+        {"...\n...\n...\n", both, true},
+        {"B..\n...\n...\n", both, false}, // B leads only to the symmetric one
+        {"...\n...\n..D\n", both, true},
+        {"CAT\n...\n...\n", both, true},        // a given word, taken by no other slot
+        {"QZ\n..\n", {"AB", "QA", "ZB"}, true}, // a given entry that is no word
+        {"QZ\n..\n", {"AB", "QA", "QZ", "ZQ"}, false},
+    };
+    for (const Case& t : cases) {
+        bool filled = false;
+        expectDenseAnswerHolds(caseOf(t.grid), t.words, 0, Oracle::Exhaustive, filled);
+        EXPECT_EQ(filled, t.fills) << t.grid;
+    }
+    // BIT/ICE/TEN is a square, though: only the rule keeps it out.
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(std::string({symmetric[0][i], symmetric[1][i], symmetric[2][i]}), symmetric[i]);
+}
+
+TEST(DenseGridFiller, RandomGridsWithoutBlocks)
+{
+    int filled = 0, none = 0;
+    forEachRandomGrid(
+        4242, 120,
+        [&](int round, const RandomCase& c, const std::vector<std::string>& words, const WordIndex&,
+            GridDomains&) {
+            bool f = false;
+            expectDenseAnswerHolds(c, words, static_cast<std::uint64_t>(round % 3),
+                                   Oracle::WordByWord, f);
+            ++(f ? filled : none);
+        },
+        false);
+    EXPECT_GT(filled, 20);
+    EXPECT_GT(none, 20);
+}
+
+TEST(Filler, SameSeedSameFill)
+{
+    std::mt19937 random(7);
+    const auto words = randomWords(random, 3000, "ABCDEFGHIJ", 10);
+    const auto list = scored(words);
+    const WordIndex index(list, allLengths());
+    const auto c = caseOf("....\n....\n....\n....\n");
+    const struct
+    {
+        const char* name;
+        std::function<FillResult(GridDomains&, std::uint64_t)> fill;
+        bool seeded; // its first run takes seeded turns
+    } fillers[] = {
+        {"word by word",
+         [](GridDomains& domains, std::uint64_t seed) {
+             return fillGrid(domains, seed, std::chrono::steady_clock::time_point::max());
+         },
+         false},
+        {"dense",
+         [&](GridDomains& domains, std::uint64_t seed) {
+             return denseFill(c, index, domains, seed);
+         },
+         true},
+    };
+    for (const auto& filler : fillers) {
+        std::vector<std::vector<std::size_t>> fills;
+        for (const std::uint64_t seed : {5, 5, 9, 9}) {
+            GridDomains domains(c.grid, c.slots, index);
+            const auto result = filler.fill(domains, seed);
+            ASSERT_EQ(result.outcome, FillResult::Filled) << filler.name;
+            expectValidFill(c, words, index, domains, result.words, seed);
+            fills.push_back(result.words);
+        }
+        EXPECT_EQ(fills[0], fills[1]) << filler.name;
+        EXPECT_EQ(fills[2], fills[3]) << filler.name;
+        if (filler.seeded) {
+            EXPECT_NE(fills[0], fills[2]) << filler.name << ": the seed is used";
+        }
+    }
 }
 
 } // namespace

@@ -87,6 +87,8 @@ public:
     // consistency again. False when a slot ran out of words.
     bool choose(std::size_t slot, std::size_t k);
     bool ruleOut(std::size_t slot, std::size_t k);
+    // The letters still possible on a square (a bit per letter, A lowest).
+    std::uint32_t letters(int square) const { return m_letters[static_cast<std::size_t>(square)]; }
     // Every slot keeps only its words that score at least least[slot], then
     // consistency again (to the end, as makeConsistent).
     bool keepScoring(const std::vector<std::uint8_t>& least);
