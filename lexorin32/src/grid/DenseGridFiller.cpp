@@ -1,5 +1,6 @@
 #include "grid/DenseGridFiller.h"
 
+#include "grid/BitCount.h"
 #include "grid/PrefixTrie.h"
 #include "grid/SplitMix.h"
 #include "matching/Word.h"
@@ -26,7 +27,7 @@ constexpr int FewLetterBits = 10;
 constexpr std::uint64_t Walk = 2000;
 // Runs of a round, squares a run of the first round may meet, how much more
 // each round allows and how many rounds there are.
-constexpr std::size_t RunsARound = 8;
+constexpr std::size_t RunsARound = 12;
 constexpr double FirstBudget = 100000, Growth = 1.1;
 constexpr int Rounds = 32;
 // How far a seeded draw may raise a letter's standing, as a multiple of it.
@@ -204,7 +205,7 @@ private:
         for (int p = depth; p < length; ++p) {
             m_wanted[p] = m_letters[static_cast<std::size_t>(squares[static_cast<std::size_t>(p)])];
             m_found[p] = 0;
-            bits += std::bit_width(static_cast<unsigned>(std::popcount(m_wanted[p])));
+            bits += std::bit_width(countBits(m_wanted[p]));
         }
         bool walked = false;
         if (tr.count(m_node[s]) <= FewWords || bits <= FewLetterBits) {

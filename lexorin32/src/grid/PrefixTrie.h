@@ -5,6 +5,7 @@
 // checked without reading a word.
 #pragma once
 
+#include "grid/BitCount.h"
 #include "grid/WordIndex.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ public:
     std::uint32_t next(Node n) const { return m_next[n]; }
     Node child(Node n, int letter) const
     {
-        return m_first[n] + static_cast<Node>(__builtin_popcount(m_next[n] & ((1u << letter) - 1)));
+        return m_first[n] + countBits(m_next[n] & ((1u << letter) - 1));
     }
     // The letters the node's words have at `position` (at or past its depth).
     std::uint32_t ahead(Node n, int position) const
