@@ -106,7 +106,9 @@ std::variant<GridFile, std::string> readGridFile(const std::string& name)
     GridFile file;
     if (auto failed = readAll(name, file.source); !failed.empty())
         return failed;
-    const std::size_t first = file.source.find_first_not_of(" \t\r\n");
+    // Past a byte-order mark, which both readers skip.
+    const std::size_t first =
+        file.source.find_first_not_of(" \t\r\n", file.source.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     file.ipuz = first != std::string::npos && file.source[first] == '{';
     std::variant<Grid, GridError> grid;
     if (file.ipuz) {

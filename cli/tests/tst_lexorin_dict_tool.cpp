@@ -856,6 +856,9 @@ TEST_F(LexorinDictTool, FillReadsAndWritesIpuz)
     EXPECT_NE(made.out.find("\"dimensions\""), std::string::npos) << made.out;
     writeFile("made.ipuz", made.out);
     EXPECT_EQ(runTool("fill made.ipuz --output text --main Main.Dic --user none").out, "CAT#\n");
+    // As an editor may save it: a byte-order mark first.
+    writeFile("marked.ipuz", "\xEF\xBB\xBF" + made.out);
+    EXPECT_EQ(runTool("fill marked.ipuz --output text --main Main.Dic --user none").out, "CAT#\n");
     writeFile("bad.ipuz", R"({"dimensions": {"width": 2, "height": 2}, "puzzle": [[0, 0], [0]]})");
     expectRefused("grid bad.ipuz --main Main.Dic --user none", "row 2");
 }

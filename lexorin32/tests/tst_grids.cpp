@@ -110,9 +110,9 @@ TEST(GridSlots, NumberedInReadingOrderAcrossThenDown)
     EXPECT_EQ(names, expected);
 }
 
-TEST(GridText, ReadsCaseBlankLinesAndCrLf)
+TEST(GridText, ReadsCaseBlankLinesTrailingBlanksAndCrLf)
 {
-    const Grid grid = gridOf("\nc?T\r\n\n#.a\n");
+    const Grid grid = gridOf("\xEF\xBB\xBF\nc?T \t\r\n\n#.a\n");
     EXPECT_EQ(grid.width, 3);
     EXPECT_EQ(grid.height, 2);
     EXPECT_EQ(gridText(grid), "C.T\n#.A\n");
@@ -129,7 +129,10 @@ TEST(GridText, MalformedGridsNameRowAndColumn)
     } cases[] = {
         {"...\n..\n", 2, 3, "shorter"},
         {"..\n...\n", 2, 3, "longer"},
-        {"..\n.!\n", 2, 2, "no square"},
+        {"..\n.!\n", 2, 2, "'!' is no square"},
+        {"..\n.\xC3\xA9\n", 2, 2, "'\xC3\xA9' is no square"},
+        {"..\n.\xC3\n", 2, 2, "byte 0xC3 is no square"},
+        {"..\n. .\n", 2, 2, "' ' is no square"},
         {"", 1, 1, "empty"},
         {".." + std::string("\n") + longRun + "\n", 2, 3, "longer"},
         {longRun + "\n", 1, 1, "more than 32"},
