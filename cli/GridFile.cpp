@@ -90,10 +90,11 @@ std::string readAll(const std::string& name, std::string& text)
     while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0 && text.size() <= MaxFileSize)
         text.append(buffer, n);
     const bool failed = std::ferror(in) != 0;
+    const int error = errno; // a directory, say
     if (in != stdin)
         std::fclose(in);
     if (failed)
-        return "cannot read grid " + name;
+        return "cannot read grid " + name + ": " + std::strerror(error);
     if (text.size() > MaxFileSize)
         return "grid " + name + " is larger than any grid (1 MiB)";
     return {};

@@ -803,6 +803,7 @@ TEST_F(LexorinDictTool, GridAndFillExitStatuses)
     expectRefused("fill theme.txt --timeout 0" + dictionaries, "--timeout");
     expectRefused("fill theme.txt --output pdf" + dictionaries, "--output");
     expectRefused("grid theme.txt --language xx" + dictionaries, "'xx'");
+    expectRefused("grid ." + dictionaries, "cannot read grid .: "); // a directory
 }
 
 TEST_F(LexorinDictTool, FillIsValidTheSameForASeedAndTimesOut)
