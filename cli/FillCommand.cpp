@@ -7,6 +7,7 @@
 
 #include "grid/DenseGridFiller.h"
 #include "grid/FillImprover.h"
+#include "grid/FillPortfolio.h"
 #include "grid/Filler.h"
 
 #include <cstdio>
@@ -24,17 +25,28 @@ int fillCommand(Arguments arguments)
     lexorin32::GridDomains domains(file.grid, file.slots, words);
     const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(request.timeout));
+    std::vector<bool> given(file.slots.size());
+    for (std::size_t i = 0; i < given.size(); ++i)
+        given[i] = domains.isGiven(i);
     // A grid without blocks is searched letter by letter first; the word by
     // word filler takes what that leaves: the time left, or a grid whose
-    // domains run out at once.
+    // domains run out at once. Other grids are filled and raised several
+    // ways at once.
     lexorin32::FillResult result;
     result.outcome = lexorin32::FillResult::TimedOut;
-    if (lexorin32::suitsDenseFill(file.grid) && domains.makeConsistent())
-        result =
-            lexorin32::fillDenseGrid(file.grid, file.slots, words, domains, request.seed, deadline);
-    if (result.outcome == lexorin32::FillResult::TimedOut &&
-        std::chrono::steady_clock::now() < deadline)
-        result = lexorin32::fillGrid(domains, request.seed, deadline);
+    if (lexorin32::suitsDenseFill(file.grid)) {
+        if (domains.makeConsistent())
+            result = lexorin32::fillDenseGrid(file.grid, file.slots, words, domains, request.seed,
+                                              deadline);
+        if (result.outcome == lexorin32::FillResult::TimedOut &&
+            std::chrono::steady_clock::now() < deadline)
+            result = lexorin32::fillGrid(domains, request.seed, deadline);
+        if (result.outcome == lexorin32::FillResult::Filled)
+            lexorin32::improveFill(file.grid, file.slots, words, given, result.words, request.seed,
+                                   deadline);
+    } else {
+        result = lexorin32::fillBestOfRuns(file.grid, file.slots, words, request.seed, deadline);
+    }
     if (result.outcome == lexorin32::FillResult::TimedOut) {
         std::fprintf(stderr, "lexorin-dict: no fill found within %g seconds\n", request.timeout);
         return TimedOut;
@@ -47,12 +59,6 @@ int fillCommand(Arguments arguments)
             std::fprintf(stderr, "lexorin-dict: no fill: every choice was tried\n");
         return NothingFound;
     }
-
-    std::vector<bool> given(file.slots.size());
-    for (std::size_t i = 0; i < given.size(); ++i)
-        given[i] = domains.isGiven(i);
-    lexorin32::improveFill(file.grid, file.slots, words, given, result.words, request.seed,
-                           deadline);
 
     lexorin32::Grid filled = file.grid;
     for (std::size_t i = 0; i < file.slots.size(); ++i) {

@@ -3,6 +3,7 @@
 // against an exhaustive search).
 #include "grid/DenseGridFiller.h"
 #include "grid/FillImprover.h"
+#include "grid/FillPortfolio.h"
 #include "grid/Filler.h"
 #include "grid/GridDomains.h"
 #include "grid/GridText.h"
@@ -843,3 +844,62 @@ TEST(Filler, SameSeedSameFill)
 }
 
 } // namespace
+
+TEST(FillPortfolio, BestOfRunsIsValidExactAndNoWorseThanThePlainFill)
+{
+    const auto forever = std::chrono::steady_clock::time_point::max();
+    int filled = 0, none = 0;
+    forEachRandomGrid(
+        6161, 80,
+        [&](int round, const RandomCase& c, const std::vector<std::string>& words,
+            const WordIndex& index, GridDomains& domains) {
+            const auto seed = static_cast<std::uint64_t>(round % 3);
+            const auto best = fillBestOfRuns(c.grid, c.slots, index, seed, forever);
+            ASSERT_NE(best.outcome, FillResult::TimedOut) << c.text;
+            std::set<std::string> used;
+            for (std::size_t i = 0; i < c.slots.size(); ++i)
+                if (domains.isGiven(i))
+                    used.insert(slotText(c.grid, c.slots[i]));
+            std::string squares(c.grid.squares.begin(), c.grid.squares.end());
+            const bool exists = someFill(c.grid, c.slots, words, 0, squares, used);
+            ASSERT_EQ(best.outcome == FillResult::Filled, exists) << c.text;
+            if (!exists) {
+                ++none;
+                return;
+            }
+            ++filled;
+            expectValidFill(c, words, index, domains, best.words, seed);
+            EXPECT_EQ(fillBestOfRuns(c.grid, c.slots, index, seed, forever).words, best.words)
+                << c.text;
+            auto plain = fillGrid(domains, seed * 6, forever);
+            ASSERT_EQ(plain.outcome, FillResult::Filled) << c.text;
+            std::vector<bool> given(c.slots.size());
+            for (std::size_t i = 0; i < given.size(); ++i)
+                given[i] = domains.isGiven(i);
+            improveFill(c.grid, c.slots, index, given, plain.words, seed * 6, forever);
+            EXPECT_GE(totalScore(c, index, domains, best.words),
+                      totalScore(c, index, domains, plain.words))
+                << c.text;
+        });
+    EXPECT_GT(filled, 20);
+    EXPECT_GT(none, 10);
+}
+
+TEST(FillPortfolio, LongEntriesHeldToCommonWordsOnlyWhereTheyFit)
+{
+    // A long slot whose only words are rare: the runs that hold it to common
+    // words find none, which must not count as the grid having no fill.
+    const auto forever = std::chrono::steady_clock::time_point::max();
+    const RandomCase c = caseOf(".............\n");
+    const std::vector<ScoredWord> rare = {{"ABCDEFGHIJKLM", 30}, {"NOPQRSTUVWXYZ", 20}};
+    const WordIndex rareIndex(rare, allLengths());
+    const auto filled = fillBestOfRuns(c.grid, c.slots, rareIndex, 0, forever);
+    ASSERT_EQ(filled.outcome, FillResult::Filled);
+    EXPECT_EQ(rareIndex.word(13, filled.words[0]), "ABCDEFGHIJKLM");
+
+    const std::vector<ScoredWord> none = {{"ABCDEFGHIJKL", 90}};
+    const WordIndex noneIndex(none, allLengths());
+    const auto empty = fillBestOfRuns(c.grid, c.slots, noneIndex, 0, forever);
+    EXPECT_EQ(empty.outcome, FillResult::NoFill);
+    EXPECT_EQ(empty.emptied, std::optional<std::size_t>{0});
+}

@@ -1,6 +1,7 @@
 #include "grid/DenseGridFiller.h"
 
 #include "grid/BitCount.h"
+#include "grid/OnThreads.h"
 #include "grid/PrefixTrie.h"
 #include "grid/SplitMix.h"
 #include "matching/Word.h"
@@ -11,7 +12,6 @@
 #include <bit>
 #include <map>
 #include <memory>
-#include <thread>
 
 namespace lexorin32 {
 
@@ -340,8 +340,6 @@ FillResult fillDenseGrid(const Grid& grid, const std::vector<Slot>& slots, const
             shape.order.push_back(static_cast<int>(q));
     }
 
-    const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, RunsARound);
     double budget = FirstBudget;
     FillResult result;
     result.outcome = FillResult::TimedOut;
@@ -369,12 +367,7 @@ FillResult fillDenseGrid(const Grid& grid, const std::vector<Slot>& slots, const
                     ;
             }
         };
-        std::vector<std::thread> pool;
-        for (std::size_t t = 1; t < threads; ++t)
-            pool.emplace_back(work);
-        work();
-        for (std::thread& t : pool)
-            t.join();
+        runOnThreads(RunsARound, work);
         const std::size_t w = winner.load();
         if (std::chrono::steady_clock::now() > deadline &&
             std::any_of(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(w),
