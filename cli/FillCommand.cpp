@@ -25,9 +25,7 @@ int fillCommand(Arguments arguments)
     lexorin32::GridDomains domains(file.grid, file.slots, words);
     const auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(request.timeout));
-    std::vector<bool> given(file.slots.size());
-    for (std::size_t i = 0; i < given.size(); ++i)
-        given[i] = domains.isGiven(i);
+    const std::vector<bool> given = domains.givenSlots();
     // A grid without blocks is searched letter by letter first; the word by
     // word filler takes what that leaves: the time left, or a grid whose
     // domains run out at once. Other grids are filled and raised several

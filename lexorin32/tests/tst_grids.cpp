@@ -541,9 +541,7 @@ template <typename Raise> void forEachRaisedFill(unsigned seed, Raise raise)
                           if (result.outcome != FillResult::Filled)
                               return;
                           ++tried;
-                          std::vector<bool> given(c.slots.size());
-                          for (std::size_t i = 0; i < given.size(); ++i)
-                              given[i] = domains.isGiven(i);
+                          const std::vector<bool> given = domains.givenSlots();
                           const int before = totalScore(c, index, domains, result.words);
                           raise(c, words, index, given, result.words);
                           const int after = totalScore(c, index, domains, result.words);
@@ -873,9 +871,7 @@ TEST(FillPortfolio, BestOfRunsIsValidExactAndNoWorseThanThePlainFill)
                 << c.text;
             auto plain = fillGrid(domains, seed * 6, forever);
             ASSERT_EQ(plain.outcome, FillResult::Filled) << c.text;
-            std::vector<bool> given(c.slots.size());
-            for (std::size_t i = 0; i < given.size(); ++i)
-                given[i] = domains.isGiven(i);
+            const std::vector<bool> given = domains.givenSlots();
             improveFill(c.grid, c.slots, index, given, plain.words, seed * 6, forever);
             EXPECT_GE(totalScore(c, index, domains, best.words),
                       totalScore(c, index, domains, plain.words))

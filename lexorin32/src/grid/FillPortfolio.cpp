@@ -4,7 +4,6 @@
 #include "grid/GridDomains.h"
 #include "grid/OnThreads.h"
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -45,9 +44,7 @@ RunResult runOnce(const Grid& grid, const std::vector<Slot>& slots, const WordIn
     run.fill = fillGrid(domains, seed, deadline);
     if (run.fill.outcome != FillResult::Filled)
         return run;
-    std::vector<bool> given(slots.size());
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        given[i] = domains.isGiven(i);
+    const std::vector<bool> given = domains.givenSlots();
     improveFill(grid, slots, words, given, run.fill.words, seed, deadline);
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (!given[i])

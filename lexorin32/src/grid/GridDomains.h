@@ -34,6 +34,14 @@ public:
 
     std::size_t slotCount() const { return m_slots.size(); }
     bool isGiven(std::size_t slot) const { return m_slots[slot].given; }
+    // Which slots are given, as the fill improver takes them.
+    std::vector<bool> givenSlots() const
+    {
+        std::vector<bool> given(m_slots.size());
+        for (std::size_t i = 0; i < given.size(); ++i)
+            given[i] = m_slots[i].given;
+        return given;
+    }
     // The words a slot can take (1 for a given slot).
     std::size_t count(std::size_t slot) const { return m_slots[slot].count; }
     // Calls each(k) for the slot's words, best first, while it returns true;
