@@ -33,6 +33,7 @@ constexpr Option options[] = {
     {"--no-names", false, For::Both}, {"--no-multiword", false, For::Both},
     {"--limit", true, For::Grid},     {"--seed", true, For::Fill},
     {"--timeout", true, For::Fill},   {"--output", true, For::Fill},
+    {"--jobs", true, For::Fill},
 };
 
 const Option* findOption(std::string_view name)
@@ -88,6 +89,11 @@ std::optional<std::string> apply(GridRequest& r, std::string_view name, const st
             return "--timeout takes seconds, more than 0 and at most 1000000, not '" +
                    shown(value) + "'";
         r.timeout = *n;
+    } else if (name == "--jobs") {
+        const auto n = number<std::size_t>(value);
+        if (!n || *n == 0)
+            return "--jobs takes a number of threads from 1 up, not '" + shown(value) + "'";
+        r.jobs = *n;
     } else if (name == "--output") {
         if (value != "text" && value != "ipuz")
             return "--output takes text or ipuz, not '" + shown(value) + "'";

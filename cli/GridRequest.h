@@ -31,6 +31,7 @@ struct GridRequest
     std::size_t limit = 20; // grid: candidates shown a slot, 0 for all
     std::uint64_t seed = 0; // fill
     double timeout = 60;    // fill, seconds
+    std::size_t jobs = 0;   // fill: the most threads, 0 for one per usable processor
     Output output = Output::AsInput;
 };
 

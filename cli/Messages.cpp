@@ -151,6 +151,8 @@ every square filled, no entry twice, in the input's format.
   --seed N          fill: the seed of its restarts (default 0); the same seed
                     gives the same fill
   --timeout S       fill: give up after S seconds (default 60)
+  --jobs N          fill: at most N threads (default: one per processor this
+                    process may run on)
   --output text|ipuz  fill: the format written (default: the input's)
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found

@@ -784,6 +784,16 @@ TEST_F(LexorinDictTool, GridAndFillExitStatuses)
     EXPECT_EQ(noFill.out, "");
     EXPECT_NE(noFill.err.find("no fill"), std::string::npos) << noFill.err;
 
+    // Two slots given one entry break the rule of no entry twice.
+    writeFile("twice.txt", "CAT\n.#.\nCAT\n");
+    for (const char* command : {"grid", "fill"}) {
+        const ToolRun twice = runTool(std::string(command) + " twice.txt" + dictionaries);
+        EXPECT_EQ(twice.status, 1) << command << twice.out;
+        EXPECT_NE(twice.err.find("1A and 3A are both CAT"), std::string::npos)
+            << command << twice.err;
+    }
+    EXPECT_EQ(runTool("fill twice.txt" + dictionaries).out, "");
+
     // A theme entry outside the dictionary is kept, in capitals.
     writeFile("theme.txt", "czq\n.##\nt##\n");
     const ToolRun theme = runTool("fill theme.txt" + dictionaries);
@@ -802,6 +812,8 @@ TEST_F(LexorinDictTool, GridAndFillExitStatuses)
     expectRefused("grid theme.txt --seed 3" + dictionaries, "--seed");
     expectRefused("fill theme.txt --timeout 0" + dictionaries, "--timeout");
     expectRefused("fill theme.txt --output pdf" + dictionaries, "--output");
+    expectRefused("fill theme.txt --jobs 0" + dictionaries, "--jobs");
+    expectRefused("grid theme.txt --jobs 2" + dictionaries, "--jobs");
     expectRefused("grid theme.txt --language xx" + dictionaries, "'xx'");
     expectRefused("grid ." + dictionaries, "cannot read grid .: "); // a directory
 }
