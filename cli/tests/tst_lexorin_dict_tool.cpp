@@ -930,6 +930,66 @@ TEST_F(LexorinDictTool, AccentedQueriesFoldByTheLanguagesRules)
     EXPECT_EQ(fromEnvironment.out, "MAEDCHEN\n") << fromEnvironment.err;
 }
 
+// Text in decomposed form, a letter and then combining diacritics (U+0308
+// the diaeresis, U+0301 the acute), folds as its precomposed form does.
+TEST_F(LexorinDictTool, DecomposedAccentsFoldAsTheirPrecomposedForms)
+{
+    writeFile("list.txt", "Ma\xCC\x88"
+                          "dchen\nU\xCC\x88"
+                          "ber\nStra\xC3\x9F"
+                          "e\n\xCC\x88"
+                          "ber\n");
+    const ToolRun built = runTool("build --language de list.txt Main.Dic");
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.out.find("list.txt: 1 lines skipped: not only letters A-Z\n"),
+              std::string::npos)
+        << built.out;
+    const std::string german = " --main Main.Dic --user none --language de";
+    const QueryCase cases[] = {
+        {"crosswords '*'", "MAEDCHEN\nSTRASSE\nUEBER\n"},
+        {"crosswords 'MA\xCC\x88"
+         "DCHEN'",
+         "MAEDCHEN\n"},
+        {"crosswords 'ma\xCC\x88"
+         "d?hen'",
+         "MAEDCHEN\n"},
+        {"anagrams 'REBU\xCC\x88'", "UEBER\n"},
+        {"phrases 'u\xCC\x88"
+         "ber' --max-words 1",
+         "UEBER\n"},
+        {"phrases 'ma\xCC\x88"
+         "dchen' --contain 'MA\xCC\x88"
+         "DCHEN' --max-words 1",
+         "MAEDCHEN\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("search " + c.arguments + german);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+    // A diacritic with no letter before it is refused as a digit is; an
+    // invisible character is named by its code point, not written out.
+    const std::pair<std::string, std::string> refused[] = {
+        {"'\xCC\x88"
+         "BER'",
+         "at position 1: U+0308, a diacritic with no letter before it, is not part"},
+        {"'?\xCC\x88"
+         "BER'",
+         "at position 2: U+0308"},
+        {"'[U\xCC\x88]BER'", "at position 2: 'U\xCC\x88' stands for two letters, UE"},
+        {"'MA\xEF\xBB\xBF"
+         "DCHEN'",
+         "'MA\\xEF\\xBB\\xBFDCHEN' at position 3: U+FEFF is not part of the query language"},
+    };
+    for (const auto& [query, mentioned] : refused)
+        expectRefused("search crosswords " + query + german, mentioned);
+    // define looks up épée written in decomposed form as EPEE.
+    const ToolRun epee = runTool("define 'e\xCC\x81pe\xCC\x81"
+                                 "e'");
+    EXPECT_EQ(epee.status, 0) << epee.err;
+    EXPECT_NE(epee.out.find("\n  noun epee\n"), std::string::npos) << epee.out;
+}
+
 TEST_F(LexorinDictTool, EachLanguageKeepsItsOwnUserDictionary)
 {
     writeFile("list.txt", "among\n");

@@ -37,11 +37,32 @@ const Case cases[] = {
     {"x-ray", Folding::BaseLetters, nullptr},
     {"4x4", Folding::BaseLetters, nullptr},
     {"two words", Folding::BaseLetters, nullptr},
-    {"cafe\xCC\x81", Folding::BaseLetters, "CAFE"},  // decomposed: e and a combining acute
-    {"caf\xC3", Folding::BaseLetters, nullptr},      // cut off in the middle of é
-    {"caf\xA9", Folding::BaseLetters, nullptr},      // a stray continuation byte
-    {"\xC1\x81", Folding::BaseLetters, nullptr},     // an overlong A
-    {"\xED\xA0\x80", Folding::BaseLetters, nullptr}, // a surrogate
+    {"cafe\xCC\x81", Folding::BaseLetters, "CAFE"}, // decomposed: e and a combining acute
+    // Decomposed letters fold as their precomposed forms: a and U+0308 are ä.
+    {"Ma\xCC\x88"
+     "dchen",
+     Folding::German, "MAEDCHEN"},
+    {"U\xCC\x88"
+     "ber",
+     Folding::German, "UEBER"},
+    {"O\xCC\x88l", Folding::German, "OEL"},
+    {"Ma\xCC\x88"
+     "dchen",
+     Folding::BaseLetters, "MADCHEN"},
+    {"Cre\xCC\x80me", Folding::German, "CREME"},
+    {"A\xCC\x81\xCC\x88", Folding::German, "A"},  // Á first: no Ä
+    {"A\xCC\x88\xCC\x81", Folding::German, "AE"}, // Ä, then an acute
+    {"\xC3\x84\xCC\x88", Folding::German, "AE"},  // Ä and one more diaeresis
+    {"\xC3\x86\xCC\x81", Folding::BaseLetters, "AE"},
+    {"\xCC\x88"
+     "A",
+     Folding::German, nullptr}, // a diacritic with no letter before it
+    {"1\xCC\x88", Folding::German, nullptr},
+    {"\xC3\xB8\xCC\x81", Folding::BaseLetters, nullptr}, // ø has no folding, nor its accent
+    {"caf\xC3", Folding::BaseLetters, nullptr},          // cut off in the middle of é
+    {"caf\xA9", Folding::BaseLetters, nullptr},          // a stray continuation byte
+    {"\xC1\x81", Folding::BaseLetters, nullptr},         // an overlong A
+    {"\xED\xA0\x80", Folding::BaseLetters, nullptr},     // a surrogate
     {"", Folding::BaseLetters, ""},
 };
 
@@ -71,6 +92,23 @@ TEST(LetterFolding, TellsWhatACharacterWasAndHowLongItIs)
     EXPECT_FALSE(bad.folds);
     EXPECT_FALSE(bad.validUtf8);
     EXPECT_EQ(bad.bytes, 1u);
+}
+
+TEST(LetterFolding, ALetterTakesTheDiacriticsAfterItAndADiacriticAloneIsNoLetter)
+{
+    const std::string text = "u\xCC\x88\xCC\x81x\xCC\x88";
+    const auto u = lexorin32::foldCharacter(text, 0, Folding::German);
+    EXPECT_EQ(std::string(u.letters, u.count), "UE");
+    EXPECT_EQ(u.bytes, 5u);
+    EXPECT_EQ(u.codePoint, U'ü');
+    const auto x = lexorin32::foldCharacter(text, 5, Folding::German);
+    EXPECT_EQ(std::string(x.letters, x.count), "X");
+    EXPECT_EQ(x.bytes, 3u);
+    const auto alone = lexorin32::foldCharacter(text, 6, Folding::German);
+    EXPECT_FALSE(alone.folds);
+    EXPECT_TRUE(alone.validUtf8);
+    EXPECT_EQ(alone.codePoint, U'\u0308');
+    EXPECT_EQ(alone.bytes, 2u);
 }
 
 } // namespace
