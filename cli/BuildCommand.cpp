@@ -57,7 +57,7 @@ struct List
 
 // The lists and the output, in order; "--" ends the options, so that a file
 // may be named "--x". The reason when an option is unknown or lacks its value.
-// --language sets `language`.
+// --language sets `language`; it stays null when none is given.
 std::variant<std::vector<List>, std::string> listsOf(Arguments arguments, const Language*& language)
 {
     std::vector<List> lists;
@@ -100,12 +100,16 @@ int percent(std::size_t part, std::size_t whole)
 
 int buildCommand(Arguments arguments)
 {
-    const Language* language = environmentLanguage();
-    if (!language)
-        return fail(unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)");
+    const Language* language = nullptr;
     auto parsed = listsOf(arguments, language);
     if (const auto* refused = std::get_if<std::string>(&parsed))
         return fail(*refused);
+    // The environment's language only when none is given.
+    if (!language) {
+        language = environmentLanguage();
+        if (!language)
+            return fail(unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)");
+    }
     std::vector<List>& lists = std::get<std::vector<List>>(parsed);
     if (lists.size() < 2 || lists.back().phrases)
         return fail("build needs word lists and an output file: build WORDLIST... OUTPUT");

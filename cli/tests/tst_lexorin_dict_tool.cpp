@@ -990,6 +990,36 @@ TEST_F(LexorinDictTool, DecomposedAccentsFoldAsTheirPrecomposedForms)
     EXPECT_NE(epee.out.find("\n  noun epee\n"), std::string::npos) << epee.out;
 }
 
+// LEXORIN_LANGUAGE stands for --language only when none is given: a bad one
+// is then not even read.
+TEST_F(LexorinDictTool, TheEnvironmentsLanguageCountsOnlyWithoutLanguageOption)
+{
+    writeFile("words.txt", GridWords);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    writeFile("g.txt", "c..\n");
+    const std::string dictionaries = " --main Main.Dic --user none";
+    const std::string badLanguage = std::string(FreshHome) + " LEXORIN_LANGUAGE=../x";
+    const std::string commands[] = {
+        R"(search crosswords 'C??')" + dictionaries,
+        "grid g.txt" + dictionaries,
+        "fill g.txt" + dictionaries,
+        "build words.txt Other.Dic",
+    };
+    for (const std::string& command : commands) {
+        for (const char* given : {" --language en", " --language=en"}) {
+            const ToolRun r = runTool(command + given, badLanguage);
+            EXPECT_EQ(r.status, 0) << command << given << ": " << r.err;
+            EXPECT_EQ(r.err, "") << command << given;
+        }
+        const ToolRun before = runTool("--language en " + command, badLanguage);
+        EXPECT_EQ(before.status, 0) << command << ": " << before.err;
+        const ToolRun none = runTool(command, badLanguage);
+        EXPECT_EQ(none.status, 2) << command;
+        EXPECT_NE(none.err.find("unknown language '../x'"), std::string::npos) << none.err;
+        EXPECT_NE(none.err.find("(LEXORIN_LANGUAGE)"), std::string::npos) << none.err;
+    }
+}
+
 TEST_F(LexorinDictTool, EachLanguageKeepsItsOwnUserDictionary)
 {
     writeFile("list.txt", "among\n");
