@@ -215,7 +215,6 @@ TEST_F(LexorinDictTool, BadArgumentsAndUnreadableFilesAreReportedInOneLine)
         {"build junk.txt Out.Dic", "junk.txt"},
         {"build words.txt missing.txt Out.Dic", "missing.txt"},
         {"build words.txt junk.txt Out.Dic", "junk.txt"},
-        {"build words.txt no/such/dir/Out.Dic", "no/such/dir/Out.Dic: No such file or directory"},
         {"build --sorted words.txt Out.Dic", "unknown option '--sorted'"},
         {"define GEESE --colour", "unknown option '--colour'"},
         // Length bounds that leave no length, given or the mode's default.
@@ -586,6 +585,33 @@ TEST_F(LexorinDictTool, OutputErrorsAreReportedAndAClosedPipeEndsQuietly)
     // define stops at the first word it cannot write: the unknown word after
     // it is never looked up, so never reported.
     EXPECT_EQ(runIntoClosedPipe(toolCommand("define GEESE XQZV") + " 2>stderr.txt").err, "");
+}
+
+// An output build cannot write is an output error, said in words; what was
+// there stays.
+TEST_F(LexorinDictTool, BuildSaysWhyItCannotWriteItsOutput)
+{
+    writeFile("words.txt", "among\n");
+    writeFile("file", "kept\n");
+    std::filesystem::create_directory("folder");
+    ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/full", "cannot write /dev/full: not a regular file"},
+        {"fifo", "cannot write fifo: not a regular file"},
+        {"folder", "cannot write folder: a folder"},
+        {"no/such/dir/Out.Dic", "cannot write no/such/dir/Out.Dic: no such folder"},
+        {"file/Out.Dic", "cannot write file/Out.Dic: a part of its path is no folder"},
+    };
+    for (const auto& [output, message] : cases) {
+        const ToolRun r = runTool("build words.txt " + output);
+        EXPECT_EQ(r.status, 3) << output;
+        EXPECT_EQ(r.out, "") << output;
+        EXPECT_EQ(r.err, "lexorin-dict: " + message + "\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo("fifo"));
+    EXPECT_TRUE(std::filesystem::is_empty("folder"));
+    EXPECT_EQ(readFile("file"), "kept\n");
+    EXPECT_FALSE(std::filesystem::exists("no"));
 }
 
 TEST_F(LexorinDictTool, EchoedValuesAreCutAndTheirOddBytesShown)
