@@ -150,6 +150,38 @@ TEST_F(LexorinDictTool, BuildMergesListsAndCountsEveryLineOfEach)
               "A\nAPPLE\nCOLOR\nCOLOUR\nETE\nI\nO\nZEBRA\n");
 }
 
+// A line of any length is judged by what it holds, as a short one is.
+TEST_F(LexorinDictTool, BuildJudgesLongLinesAsShortOnes)
+{
+    const std::string x1100(1100, 'x');
+    std::string semicolons;
+    for (int i = 0; i < 600; ++i)
+        semicolons += "b;";
+    std::string acutes; // U+0301: a thousand and more bytes of one letter
+    for (int i = 0; i < 1100; ++i)
+        acutes += "\xCC\x81";
+    std::string accented = "x"; // its é cut in two where the kilobyte ends
+    for (int i = 0; i < 700; ++i)
+        accented += "\xC3\xA9";
+    writeFile("long.txt", "word;" + std::string(2000, '5') + "\n" + semicolons + "b\n" +
+                              std::string(2000, 'x') + "\n" + accented + "\n" + x1100 + "1" +
+                              x1100 + "\n" + x1100 + ";50\n" + "a;b;" + x1100 + ";50\n" + "a" +
+                              acutes + "mong\n");
+    const ToolRun r = runTool("build long.txt Main.Dic");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "long.txt: 1 words kept\n"
+                     "long.txt: 0 lines skipped: duplicate\n"
+                     "long.txt: 2 lines skipped: not only letters A-Z\n"
+                     "long.txt: 3 lines skipped: longer than 32 letters\n"
+                     "long.txt: 0 lines skipped: empty\n"
+                     "long.txt: 0 lines skipped: one letter other than A, I or O\n"
+                     "long.txt: 2 lines skipped: malformed score\n"
+                     "long.txt: 0 scores given\n"
+                     "long.txt: 88% of the lines skipped\n"
+                     "1 entries written to Main.Dic\n");
+    EXPECT_EQ(runTool("search crosswords '*' --main Main.Dic --user none").out, "AMONG\n");
+}
+
 TEST_F(LexorinDictTool, SearchMergesBothDictionariesAscendingAndOnce)
 {
     buildDictionaries();
@@ -691,6 +723,20 @@ TEST_F(LexorinDictTool, ScoredListsSetScoresAndTheLastListWins)
     EXPECT_NE(built.out.find("a.txt: 2 scores given\n"), std::string::npos) << built.out;
     EXPECT_EQ(runTool("search crosswords '*' --show-score --main Main.Dic").out,
               "AMONG;70\nATHOME;50\nBILL;50\nCAFE;80\nEVAN;50\nFOLLOWSUIT;50\nPLAIN;50\n");
+}
+
+// Words are joined by blanks or underscores; a line of a list of phrases
+// without one is a word.
+TEST_F(LexorinDictTool, AOneWordLineOfAListOfPhrasesIsAPlainWord)
+{
+    writeFile("words.txt", "cat\n");
+    writeFile("phrases.txt", "hello\nat_home\nfollow suit\nx-ray\nthe_end\nthe-end\n");
+    const ToolRun built = runTool("build words.txt --phrases phrases.txt Main.Dic");
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.out.find("phrases.txt: 5 phrases kept\n"), std::string::npos) << built.out;
+    const std::string search = "search crosswords '*' --main Main.Dic --user none";
+    EXPECT_EQ(runTool(search).out, "ATHOME\nCAT\nFOLLOWSUIT\nHELLO\nTHEEND\nXRAY\n");
+    EXPECT_EQ(runTool(search + " --no-multiword").out, "CAT\nHELLO\nTHEEND\nXRAY\n");
 }
 
 TEST_F(LexorinDictTool, ScoresFilterAndOrderWordSearches)
