@@ -270,6 +270,11 @@ TEST_F(LexorinDictTool, HelpAndVersionGoToStandardOutput)
         EXPECT_NE(r.out.find("--pattern EXPR"), std::string::npos) << r.out;
         EXPECT_EQ(r.err, "") << arguments;
     }
+    // The exit statuses as one filled paragraph, no line broken short.
+    EXPECT_NE(runTool("--help").out.find("\nwhere a command reports that (define: no word known; "
+                                         "grid, fill: the grid has\nno fill); 2 bad arguments, a "
+                                         "malformed query or input, an unreadable file, an\n"),
+              std::string::npos);
     const ToolRun v = runTool("--version");
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "lexorin-dict 1.0\n");
