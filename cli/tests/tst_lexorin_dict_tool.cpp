@@ -106,6 +106,18 @@ protected:
         EXPECT_NE(r.err.find(mentioned), std::string::npos) << r.err;
     }
 
+    // Each case's command, between `before` and `after`, exits 0 and prints
+    // what the case expects.
+    template <typename Cases>
+    void expectPrints(const Cases& cases, const std::string& before, const std::string& after)
+    {
+        for (const auto& c : cases) {
+            const ToolRun r = runTool(before + c.arguments + after);
+            EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+            EXPECT_EQ(r.out, c.expected) << c.arguments;
+        }
+    }
+
     void buildDictionaries()
     {
         writeFile("words.txt", "among\nAloha\nMANGO\nlisten\nsilent\nenlist\ntan\nant\n");
@@ -313,11 +325,7 @@ TEST_F(LexorinDictTool, QueryLanguageAndOptions)
         {"inwords 'TAN?' --max-length 3", "ANT\nATE\nEAT\nNAT\nQAT\nRAT\nTAN\nTEA\n"},
         {"inwords TANS --pattern '*S'", "ANTS\n"},
     };
-    for (const auto& c : cases) {
-        const ToolRun r = runTool("search " + c.arguments + Both);
-        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, c.expected) << c.arguments;
-    }
+    expectPrints(cases, "search ", Both);
 }
 
 TEST_F(LexorinDictTool, PhrasesPrintEachSetOfWordsOnce)
@@ -763,11 +771,7 @@ TEST_F(LexorinDictTool, ScoresFilterAndOrderWordSearches)
         {"'*' --sort score --limit 3 --no-names --show-score", "PLAIN;100\nZED;100\nCAFE;80\n"},
         {R"('????' --sort score --no-names --no-multiword)", "CAFE\nBILL\n"},
     };
-    for (const auto& c : cases) {
-        const ToolRun r = runTool("search crosswords " + c.arguments + Both);
-        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, c.expected) << c.arguments;
-    }
+    expectPrints(cases, "search crosswords ", Both);
     expectRefused("search crosswords '*' --sort length" + std::string(Both), "length");
     expectRefused("search crosswords '*' --min-score 101" + std::string(Both), "101");
 }
@@ -790,11 +794,7 @@ TEST_F(LexorinDictTool, AccentedQueriesFoldAsTheEntriesDo)
          "' --pattern '\xC5\x92UV*'",
          "OEUVRE\n"},
     };
-    for (const auto& c : cases) {
-        const ToolRun r = runTool("search " + c.arguments + Both);
-        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, c.expected) << c.arguments;
-    }
+    expectPrints(cases, "search ", Both);
     // A set member must be one letter; other characters are named, not their bytes.
     expectRefused("search crosswords '[\xC3\x86]GIS'" + std::string(Both), "\xC3\x86");
     expectRefused("search crosswords 'A\xC3\x98'" + std::string(Both), "'\xC3\x98'");
@@ -993,11 +993,7 @@ TEST_F(LexorinDictTool, AccentedQueriesFoldByTheLanguagesRules)
         // The language comes first, wherever it stands: --contain folds by it.
         {"phrases MÄDCHEN --contain MÄDCHEN --max-words 1 --language de", "MAEDCHEN\n"},
     };
-    for (const auto& c : cases) {
-        const ToolRun r = runTool("search " + c.arguments + " --main Main.Dic");
-        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, c.expected) << c.arguments;
-    }
+    expectPrints(cases, "search ", " --main Main.Dic");
     // Before the command, for the whole run.
     EXPECT_EQ(runTool("--language de search crosswords MÄDCHEN --main Main.Dic").out, "MAEDCHEN\n");
     EXPECT_EQ(runTool("--language=fr search crosswords MÄDCHEN --main Main.Dic").out, "MADCHEN\n");
@@ -1039,11 +1035,7 @@ TEST_F(LexorinDictTool, DecomposedAccentsFoldAsTheirPrecomposedForms)
          "DCHEN' --max-words 1",
          "MAEDCHEN\n"},
     };
-    for (const auto& c : cases) {
-        const ToolRun r = runTool("search " + c.arguments + german);
-        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, c.expected) << c.arguments;
-    }
+    expectPrints(cases, "search ", german);
     // A diacritic with no letter before it is refused as a digit is; an
     // invisible character is named by its code point, not written out.
     const std::pair<std::string, std::string> refused[] = {

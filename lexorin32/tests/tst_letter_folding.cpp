@@ -79,36 +79,34 @@ TEST(LetterFolding, FoldsByTheRulesOfEachLanguage)
 
 TEST(LetterFolding, TellsWhatACharacterWasAndHowLongItIs)
 {
-    const std::string text = "Æø\xFF";
-    const auto ae = lexorin32::foldCharacter(text, 0, Folding::BaseLetters);
-    EXPECT_EQ(std::string(ae.letters, ae.count), "AE");
-    EXPECT_EQ(ae.bytes, 2u);
-    const auto o = lexorin32::foldCharacter(text, 2, Folding::BaseLetters);
-    EXPECT_FALSE(o.folds);
-    EXPECT_TRUE(o.validUtf8);
-    EXPECT_EQ(o.codePoint, U'ø');
-    EXPECT_EQ(o.bytes, 2u);
-    const auto bad = lexorin32::foldCharacter(text, 4, Folding::BaseLetters);
-    EXPECT_FALSE(bad.folds);
-    EXPECT_FALSE(bad.validUtf8);
-    EXPECT_EQ(bad.bytes, 1u);
-}
-
-TEST(LetterFolding, ALetterTakesTheDiacriticsAfterItAndADiacriticAloneIsNoLetter)
-{
-    const std::string text = "u\xCC\x88\xCC\x81x\xCC\x88";
-    const auto u = lexorin32::foldCharacter(text, 0, Folding::German);
-    EXPECT_EQ(std::string(u.letters, u.count), "UE");
-    EXPECT_EQ(u.bytes, 5u);
-    EXPECT_EQ(u.codePoint, U'ü');
-    const auto x = lexorin32::foldCharacter(text, 5, Folding::German);
-    EXPECT_EQ(std::string(x.letters, x.count), "X");
-    EXPECT_EQ(x.bytes, 3u);
-    const auto alone = lexorin32::foldCharacter(text, 6, Folding::German);
-    EXPECT_FALSE(alone.folds);
-    EXPECT_TRUE(alone.validUtf8);
-    EXPECT_EQ(alone.codePoint, U'\u0308');
-    EXPECT_EQ(alone.bytes, 2u);
+    struct Character
+    {
+        std::string text;
+        std::size_t at;
+        Folding folding;
+        const char* letters; // nullptr: no folding
+        std::size_t bytes;
+        char32_t codePoint;
+        bool validUtf8;
+    };
+    const std::string decomposed = "u\xCC\x88\xCC\x81x\xCC\x88";
+    const Character characters[] = {
+        {"Æø\xFF", 0, Folding::BaseLetters, "AE", 2, U'Æ', true},
+        {"Æø\xFF", 2, Folding::BaseLetters, nullptr, 2, U'ø', true},
+        {"Æø\xFF", 4, Folding::BaseLetters, nullptr, 1, U'\uFFFD', false},
+        // A letter takes the diacritics after it; a diacritic alone is no letter.
+        {decomposed, 0, Folding::German, "UE", 5, U'ü', true},
+        {decomposed, 5, Folding::German, "X", 3, U'x', true},
+        {decomposed, 6, Folding::German, nullptr, 2, U'\u0308', true},
+    };
+    for (const Character& c : characters) {
+        const auto f = lexorin32::foldCharacter(c.text, c.at, c.folding);
+        EXPECT_EQ(f.folds, c.letters != nullptr) << c.text << " at " << c.at;
+        EXPECT_EQ(std::string(f.letters, f.count), c.letters ? c.letters : "") << c.text;
+        EXPECT_EQ(f.bytes, c.bytes) << c.text << " at " << c.at;
+        EXPECT_EQ(f.codePoint, c.codePoint) << c.text << " at " << c.at;
+        EXPECT_EQ(f.validUtf8, c.validUtf8) << c.text << " at " << c.at;
+    }
 }
 
 } // namespace

@@ -93,24 +93,9 @@ const char* twoLetters(char32_t cp, Folding folding)
 // composed letter folds to its base letter, as the base letter itself does.
 char32_t composed(char32_t base, char32_t diacritic)
 {
-    if (diacritic != 0x308)
-        return base;
-    switch (base) {
-    case U'A':
-        return U'Ä';
-    case U'O':
-        return U'Ö';
-    case U'U':
-        return U'Ü';
-    case U'a':
-        return U'ä';
-    case U'o':
-        return U'ö';
-    case U'u':
-        return U'ü';
-    default:
-        return base;
-    }
+    constexpr std::u32string_view bases = U"AOUaou", withDiaeresis = U"ÄÖÜäöü";
+    const std::size_t at = bases.find(base);
+    return diacritic == 0x308 && at != bases.npos ? withDiaeresis[at] : base;
 }
 
 // The capitals one code point folds to, in `f`.
