@@ -2,7 +2,8 @@
 // lists (and lists of phrases) into one "Main.Dic" by the rules of a language
 // (English unless --language or LEXORIN_LANGUAGE says otherwise) and counts,
 // per list, what it kept and skipped. A list that is mostly not text, or an output that is one of
-// the lists, is refused.
+// the lists, is refused. An output that cannot be written is left as it was
+// (OutputFailed).
 #include "Commands.h"
 #include "LineOutput.h"
 #include "Messages.h"
@@ -11,6 +12,7 @@
 #include "files/AtomicFile.h"
 #include "format/MainDicFormat.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,7 +59,7 @@ struct List
 
 // The lists and the output, in order; "--" ends the options, so that a file
 // may be named "--x". The reason when an option is unknown or lacks its value.
-// --language sets `language`.
+// --language sets `language`; it stays null when none is given.
 std::variant<std::vector<List>, std::string> listsOf(Arguments arguments, const Language*& language)
 {
     std::vector<List> lists;
@@ -91,6 +93,23 @@ std::variant<std::vector<List>, std::string> listsOf(Arguments arguments, const 
     return lists;
 }
 
+// Why the output could not be written, in words: the file is there but no
+// regular file, or its folder is missing; else as the system says it.
+std::string whyNotWritten(const std::string& output, int error)
+{
+    struct stat st
+    {};
+    if (::stat(output.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+    if (error == ENOENT)
+        return "no such folder";
+    if (error == ENOTDIR)
+        return "a part of its path is no folder";
+    if (error == ELOOP)
+        return "its symbolic links lead round in a circle or too far";
+    return std::strerror(error);
+}
+
 int percent(std::size_t part, std::size_t whole)
 {
     return whole == 0 ? 0 : static_cast<int>((100 * part + whole / 2) / whole);
@@ -100,12 +119,16 @@ int percent(std::size_t part, std::size_t whole)
 
 int buildCommand(Arguments arguments)
 {
-    const Language* language = environmentLanguage();
-    if (!language)
-        return fail(unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)");
+    const Language* language = nullptr;
     auto parsed = listsOf(arguments, language);
     if (const auto* refused = std::get_if<std::string>(&parsed))
         return fail(*refused);
+    // The environment's language only when none is given.
+    if (!language) {
+        language = environmentLanguage();
+        if (!language)
+            return fail(unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)");
+    }
     std::vector<List>& lists = std::get<std::vector<List>>(parsed);
     if (lists.size() < 2 || lists.back().phrases)
         return fail("build needs word lists and an output file: build WORDLIST... OUTPUT");
@@ -133,8 +156,10 @@ int buildCommand(Arguments arguments)
     const auto bytes = lexorin32::encodeMainDic(entries.words, entries.infos, entries.scored);
     // The dictionary is written whole before the report, whatever becomes of it.
     int error = 0;
-    if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size(), &error))
-        return fail("cannot write " + shown(output) + ": " + std::strerror(error));
+    if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size(), &error)) {
+        say("cannot write " + shown(output) + ": " + whyNotWritten(output, error));
+        return OutputFailed;
+    }
 
     // Per list, every line in one count, so the counts add up to its lines.
     for (const auto& c : merge.counts()) {

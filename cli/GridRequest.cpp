@@ -4,6 +4,7 @@
 #include "OptionScan.h"
 #include "SearchRequest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -108,9 +109,6 @@ std::variant<GridRequest, std::string> parseGridRequest(Arguments arguments, boo
 {
     const std::string command = fill ? "fill" : "grid";
     GridRequest r;
-    r.language = environmentLanguage();
-    if (!r.language)
-        return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
     const auto scanned = scanArguments(arguments, [](std::string_view name) {
         const Option* option = findOption(name);
         return !option              ? OptionKind::Unknown
@@ -125,6 +123,13 @@ std::variant<GridRequest, std::string> parseGridRequest(Arguments arguments, boo
             return name + " is for " + (fill ? "grid" : "fill") + " only";
         if (auto refused = apply(r, name, value))
             return *refused;
+    }
+    // The environment's language only when none is given.
+    if (std::none_of(given.begin(), given.end(),
+                     [](const GivenOption& g) { return g.name == "--language"; })) {
+        r.language = environmentLanguage();
+        if (!r.language)
+            return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
     }
     if (positional.size() > 1)
         return "unexpected argument '" + shown(positional[1]) + "' after the grid file";

@@ -156,11 +156,11 @@ every square filled, no entry twice, in the input's format.
   --output text|ipuz  fill: the format written (default: the input's)
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
-where a command reports that (define: no word known; grid, fill: the grid
-has no fill); 2 bad arguments, a
-malformed query or input, an unreadable file, an unknown or uninstalled
-language; 3 the output could not be written; 4 a command gave up when its time
-ran out. A reader that goes away (| head) ends the output quietly, with 0.
+where a command reports that (define: no word known; grid, fill: the grid has
+no fill); 2 bad arguments, a malformed query or input, an unreadable file, an
+unknown or uninstalled language; 3 the output could not be written; 4 a command
+gave up when its time ran out. A reader that goes away (| head) ends the output
+quietly, with 0.
 )";
 }
 

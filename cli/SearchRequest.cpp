@@ -84,7 +84,7 @@ std::optional<std::size_t> number(std::string_view text, std::size_t least, std:
 
 std::string unknownLanguage(std::string_view code)
 {
-    return "unknown language '" + std::string(code) + "': the installed ones are " +
+    return "unknown language '" + shown(code) + "': the installed ones are " +
            codesOf(installedLanguages());
 }
 
@@ -209,11 +209,14 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
         r.query = positional[1];
     }
 
-    const char* environment = std::getenv("LEXORIN_LANGUAGE");
-    r.language = environmentLanguage();
-    if (!r.language)
-        return unknownLanguage(environment) + " (LEXORIN_LANGUAGE)";
-    r.folding = r.language->folding;
+    // The environment's language only when none is given.
+    if (std::none_of(given.begin(), given.end(),
+                     [](const GivenOption& g) { return g.name == "--language"; })) {
+        r.language = environmentLanguage();
+        if (!r.language)
+            return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
+        r.folding = r.language->folding;
+    }
     // The language first: it decides how the other options' letters fold.
     std::stable_partition(given.begin(), given.end(),
                           [](const GivenOption& g) { return g.name == "--language"; });

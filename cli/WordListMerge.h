@@ -10,7 +10,8 @@
 // a list given later overrides one given earlier), or 50 when no line scores
 // it. A word is a name when every line that spells it begins with a capital
 // letter; a list without a single small letter (one in capitals) tells
-// nothing of names, and phrases are never names. Outside English nothing is
+// nothing of names, and phrases are never names. An entry of a list of
+// phrases is multi-word unless some line spells it as one word. Outside English nothing is
 // a name: German capitalises every noun.
 #pragma once
 
@@ -76,6 +77,7 @@ private:
         bool capitalOnly = true;    // every line of a list with small letters began with a capital
         bool caseSeen = false;      // some such line spells it
         std::size_t phraseList = 0; // 1 + the list of phrases that brought it, 0 for none
+        bool oneWord = false;       // a line of a list of phrases spells it as one word
         bool hasScore = false;
         std::uint8_t score = lexorin32::DefaultScore;
         // A phrase's own score, which a word spelled the same does not take.

@@ -32,8 +32,8 @@ std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
                 }
                 if (slot.squares.size() > MaxWordLength)
                     return GridError{row + 1, column + 1,
-                                     std::string("an ") + (isAcross ? "across" : "down") +
-                                         " run of " + std::to_string(slot.squares.size()) +
+                                     std::string(isAcross ? "an across" : "a down") + " run of " +
+                                         std::to_string(slot.squares.size()) +
                                          " squares, more than " + std::to_string(MaxWordLength)};
                 (isAcross ? across : down).push_back(std::move(slot));
             }
