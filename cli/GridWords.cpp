@@ -41,7 +41,8 @@ std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& req
         std::get<Dictionaries>(dictionaries)
             .forEachMatch(sized, [&](std::string_view word, lexorin32::EntryInfo info) {
                 if (info.score >= request.minScore && !(request.noNames && info.isName()) &&
-                    !(request.noMultiword && info.isMultiword()))
+                    !(request.noMultiword && info.isMultiword()) &&
+                    (request.allowOffensive || !info.isOffensive()))
                     words.push_back({word, info.score});
                 return true;
             });
