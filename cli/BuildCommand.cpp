@@ -1,5 +1,6 @@
-// build [--language L] [--phrases LIST]... WORDLIST... OUTPUT: compiles word
-// lists (and lists of phrases) into one "Main.Dic" by the rules of a language
+// build [--language L] [--phrases LIST]... [--offensive LIST]... WORDLIST...
+// OUTPUT: compiles word lists (and lists of phrases; lists of offensive
+// entries flag theirs) into one "Main.Dic" by the rules of a language
 // (English unless --language or LEXORIN_LANGUAGE says otherwise) and counts,
 // per list, what it kept and skipped. A list that is mostly not text, or an output that is one of
 // the lists, is refused. An output that cannot be written is left as it was
@@ -12,6 +13,7 @@
 #include "files/AtomicFile.h"
 #include "format/MainDicFormat.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -50,11 +52,12 @@ std::string unknownLanguage(std::string_view code)
     return "unknown language '" + shown(code) + "': build knows " + codesOf(allLanguages());
 }
 
-// A list given to build, and whether it holds phrases.
+// A list given to build, and whether it holds phrases or offensive entries.
 struct List
 {
     std::string fileName;
     bool phrases = false;
+    bool offensive = false;
 };
 
 // The lists and the output, in order; "--" ends the options, so that a file
@@ -86,6 +89,12 @@ std::variant<std::vector<List>, std::string> listsOf(Arguments arguments, const 
             lists.push_back({std::string(arguments[++i]), true});
         } else if (argument.starts_with("--phrases=")) {
             lists.push_back({std::string(argument.substr(10)), true});
+        } else if (argument == "--offensive") {
+            if (i + 1 == arguments.size())
+                return std::string("--offensive needs a list of offensive entries");
+            lists.push_back({std::string(arguments[++i]), false, true});
+        } else if (argument.starts_with("--offensive=")) {
+            lists.push_back({std::string(argument.substr(12)), false, true});
         } else {
             return unknownOption(argument);
         }
@@ -130,7 +139,9 @@ int buildCommand(Arguments arguments)
             return fail(unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)");
     }
     std::vector<List>& lists = std::get<std::vector<List>>(parsed);
-    if (lists.size() < 2 || lists.back().phrases)
+    const bool anyWordList = std::any_of(lists.begin(), lists.end() - (lists.empty() ? 0 : 1),
+                                         [](const List& list) { return !list.offensive; });
+    if (lists.size() < 2 || lists.back().phrases || lists.back().offensive || !anyWordList)
         return fail("build needs word lists and an output file: build WORDLIST... OUTPUT");
     const std::string output = lists.back().fileName;
     lists.pop_back();
@@ -140,7 +151,14 @@ int buildCommand(Arguments arguments)
             return fail("the output " + shown(output) + " is the word list " +
                         shown(list.fileName) + " itself");
     WordListMerge merge(*language);
+    std::vector<std::string> offensiveLists;
     for (const auto& list : lists) {
+        if (list.offensive) {
+            if (!merge.addOffensive(list.fileName))
+                return fail("cannot read list of offensive entries " + shown(list.fileName));
+            offensiveLists.push_back(list.fileName);
+            continue;
+        }
         if (!merge.add(list.fileName, list.phrases))
             return fail("cannot read word list " + shown(list.fileName));
         const WordListCounts& counts = merge.counts().back();
@@ -182,6 +200,8 @@ int buildCommand(Arguments arguments)
         std::printf("%s: %d%% of the lines skipped\n", name,
                     percent(c.lines() - c.kept, c.lines()));
     }
+    if (!offensiveLists.empty())
+        std::printf("%zu entries flagged offensive\n", merge.offensiveFlagged());
     std::printf("%zu entries written to %s\n", entries.words.size(), output.c_str());
     return finishStandardOutput();
 }

@@ -29,11 +29,17 @@ struct Option
 };
 
 constexpr Option options[] = {
-    {"--language", true, For::Both},  {"--main", true, For::Both},
-    {"--user", true, For::Both},      {"--min-score", true, For::Both},
-    {"--no-names", false, For::Both}, {"--no-multiword", false, For::Both},
-    {"--limit", true, For::Grid},     {"--seed", true, For::Fill},
-    {"--timeout", true, For::Fill},   {"--output", true, For::Fill},
+    {"--language", true, For::Both},
+    {"--main", true, For::Both},
+    {"--user", true, For::Both},
+    {"--min-score", true, For::Both},
+    {"--no-names", false, For::Both},
+    {"--no-multiword", false, For::Both},
+    {"--allow-offensive", false, For::Both},
+    {"--limit", true, For::Grid},
+    {"--seed", true, For::Fill},
+    {"--timeout", true, For::Fill},
+    {"--output", true, For::Fill},
     {"--jobs", true, For::Fill},
 };
 
@@ -69,6 +75,8 @@ std::optional<std::string> apply(GridRequest& r, std::string_view name, const st
         r.noNames = true;
     } else if (name == "--no-multiword") {
         r.noMultiword = true;
+    } else if (name == "--allow-offensive") {
+        r.allowOffensive = true;
     } else if (name == "--min-score") {
         const auto n = number<int>(value);
         if (!n || *n < 0 || *n > 100)

@@ -61,6 +61,7 @@ constexpr Option options[] = {
     {"--show-score", AllModes, "", false},
     {"--no-names", AllModes, "", false},
     {"--no-multiword", AllModes, "", false},
+    {"--no-offensive", AllModes, "", false},
 };
 
 const Option* findOption(std::string_view name)
@@ -140,6 +141,8 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
         r.noNames = true;
     } else if (name == "--no-multiword") {
         r.noMultiword = true;
+    } else if (name == "--no-offensive") {
+        r.noOffensive = true;
     } else if (name == "--contain") {
         const auto folded = lexorin32::foldLetters(value, r.folding);
         if (!folded)

@@ -94,6 +94,21 @@ bool WordListMerge::add(const std::string& fileName, bool phrases)
     return true;
 }
 
+bool WordListMerge::addOffensive(const std::string& fileName)
+{
+    ListLineParser parser(m_language.folding, true);
+    lexorin32::WordListReader reader(
+        lexorin32::WordListReader::Lines{[&](std::string_view part, bool lineEnds) {
+            parser.feed(part);
+            if (!lineEnds)
+                return;
+            ListLine parsed = parser.finish();
+            if (parsed.kind == ListLine::Kind::Entry)
+                m_offensive.insert(std::move(parsed.entry));
+        }});
+    return reader.readFile(fileName);
+}
+
 MergedEntries WordListMerge::finish()
 {
     std::vector<std::pair<std::string_view, const Entry*>> sorted;
@@ -120,6 +135,10 @@ MergedEntries WordListMerge::finish()
             WordListCounts& c = m_counts[e->phraseList - 1];
             ++c.kept;
             --c.duplicates;
+        }
+        if (m_offensive.count(std::string(entry)) != 0) {
+            info.flags |= lexorin32::OffensiveFlag;
+            ++m_offensiveFlagged;
         }
         merged.words.emplace_back(entry);
         merged.infos.push_back(info);

@@ -13,6 +13,9 @@
 // nothing of names, and phrases are never names. An entry of a list of
 // phrases is multi-word unless some line spells it as one word. Outside English nothing is
 // a name: German capitalises every noun.
+//
+// Lists of offensive entries flag those of their entries that the other lists
+// hold; they add no entry.
 #pragma once
 
 #include "Languages.h"
@@ -25,6 +28,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace cli {
@@ -65,8 +69,12 @@ public:
 
     // Reads one more list (of phrases when `phrases`); false when it cannot be read.
     bool add(const std::string& fileName, bool phrases = false);
+    // Reads a list of offensive entries; false when it cannot be read.
+    bool addOffensive(const std::string& fileName);
     // The entries of all lists read; completes the counts of the lists of phrases.
     MergedEntries finish();
+    // How many entries the lists of offensive entries flagged, once finished.
+    std::size_t offensiveFlagged() const { return m_offensiveFlagged; }
 
     const std::vector<WordListCounts>& counts() const { return m_counts; }
 
@@ -87,6 +95,8 @@ private:
     const Language& m_language;
     std::unordered_map<std::string, Entry> m_entries;
     std::vector<WordListCounts> m_counts;
+    std::unordered_set<std::string> m_offensive;
+    std::size_t m_offensiveFlagged = 0;
     bool m_scored = false;
 };
 

@@ -846,6 +846,33 @@ TEST_F(LexorinDictTool, GridListsEverySlotBestFirstWithItsCount)
               "1A\tA??\t3\tATE ARE ART\n");
 }
 
+// An offensive entry is flagged by build, kept by search unless --no-offensive,
+// and left out of grids and fills unless --allow-offensive.
+TEST_F(LexorinDictTool, OffensiveEntriesAreKeptBySearchAndLeftOutOfGrids)
+{
+    writeFile("words.txt", GridWords);
+    writeFile("offensive.txt", "Cat\nzebra\n");
+    const ToolRun built = runTool("build words.txt --offensive offensive.txt Main.Dic");
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.out.find("1 entries flagged offensive\n"), std::string::npos) << built.out;
+    const std::string in = " --main Main.Dic --user none";
+    EXPECT_EQ(runTool("search crosswords 'C?\?' --show-score" + in).out, "CAN;60\nCAR;20\nCAT;90\n");
+    EXPECT_EQ(runTool("search crosswords 'C?\?' --no-offensive" + in).out, "CAN\nCAR\n");
+    EXPECT_EQ(runTool("search anagrams TAC --no-offensive" + in).out, "");
+
+    writeFile("c.txt", "c..\n");
+    EXPECT_EQ(runTool("grid c.txt" + in).out, "1A\tC??\t2\tCAN CAR\n");
+    EXPECT_EQ(runTool("grid c.txt --allow-offensive" + in).out, "1A\tC??\t3\tCAT CAN CAR\n");
+    writeFile("t.txt", "c.t\n");
+    EXPECT_EQ(runTool("fill t.txt" + in).status, 1);
+    const ToolRun allowed = runTool("fill t.txt --allow-offensive" + in);
+    EXPECT_EQ(allowed.status, 0) << allowed.err;
+    EXPECT_EQ(allowed.out, "CAT\n");
+    // The option is refused where it means nothing.
+    EXPECT_EQ(runTool("search crosswords 'C?\?' --allow-offensive" + in).status, 2);
+    EXPECT_EQ(runTool("grid c.txt --no-offensive" + in).status, 2);
+}
+
 TEST_F(LexorinDictTool, GridAndFillExitStatuses)
 {
     writeFile("words.txt", GridWords);
