@@ -102,6 +102,7 @@ private:
                                                                : w.unknownBase;
         double wsj = countOf(m_festival.wsjCount, entry);
         double tagged = static_cast<double>(countOf(m_wordnet.tagged, entry));
+        double gloss = static_cast<double>(countOf(m_wordnet.glossWords, entry));
         if (!phrase && !name) {
             const double own = standing;
             for (const Lemma& lemma : m_wordnet.lemmasOf(entry)) {
@@ -113,9 +114,13 @@ private:
                                                            100.0 - it->second - w.inflectionStep));
                 wsj = std::max(wsj, countOf(m_festival.wsjCount, lemma.entry) * w.lemmaShare);
                 tagged = std::max(tagged, static_cast<double>(lemma.tagged) * w.lemmaShare);
+                gloss = std::max(gloss,
+                                 static_cast<double>(countOf(m_wordnet.glossWords, lemma.entry)) *
+                                     w.lemmaShare);
             }
         }
-        double v = standing + w.wsj * std::log2(1 + wsj) + w.tagged * std::log2(1 + tagged);
+        double v = standing + w.wsj * std::log2(1 + wsj) + w.tagged * std::log2(1 + tagged) +
+                   w.gloss * std::log2(1 + gloss);
         v += m_festival.pronounced.count(entry) != 0 ? w.cmu : 0.0;
         if (name)
             v += w.nameWsj * std::log2(1 + wsj) +

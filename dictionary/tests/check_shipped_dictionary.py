@@ -106,7 +106,7 @@ OFFENSIVE_GLOSS = re.compile(
 
 class WordNet:
     def __init__(self, directory):
-        marks, self.instances = {}, set()
+        marks, self.instances, self.gloss_words = {}, set(), {}
         for part, _ in PARTS:
             with open(os.path.join(directory, "data." + part), encoding="latin-1") as f:
                 for line in f:
@@ -119,6 +119,9 @@ class WordNet:
                     at = 4 + 2 * count
                     pointers = [fields[at + 1 + 4 * j: at + 5 + 4 * j] for j in range(int(fields[at]))]
                     every = bool(bar) and bool(OFFENSIVE_GLOSS.search(gloss))
+                    for word in re.findall(r"[A-Za-z]+", gloss):
+                        word = word.upper()
+                        self.gloss_words[word] = self.gloss_words.get(word, 0) + 1
                     marked = set()
                     for symbol, target, _, ends in pointers:
                         if symbol == ";u" and target in OFFENSIVE_DOMAINS:
@@ -251,6 +254,7 @@ def expected_entries(names, sizes, wordnet, wsj, cmu, w):
         is_phrase, is_name = e not in names, names.get(e, False)
         standing = w["phrase-base"] if is_phrase else (100.0 - sizes[e] if e in sizes else w["unknown-base"])
         count, tagged = wsj.get(e, 0.0), float(wordnet.tagged.get(e, 0))
+        gloss = float(wordnet.gloss_words.get(e, 0))
         if not is_phrase and not is_name:
             own = standing
             for lemma, times in wordnet.lemmas_of(e):
@@ -261,7 +265,9 @@ def expected_entries(names, sizes, wordnet, wsj, cmu, w):
                                                  100.0 - sizes[lemma] - w["inflection-step"]))
                 count = max(count, wsj.get(lemma, 0.0) * w["lemma-share"])
                 tagged = max(tagged, times * w["lemma-share"])
+                gloss = max(gloss, wordnet.gloss_words.get(lemma, 0) * w["lemma-share"])
         v = standing + w["wsj"] * math.log2(1 + count) + w["tagged"] * math.log2(1 + tagged)
+        v += w["gloss"] * math.log2(1 + gloss)
         v += w["cmu"] if e in cmu else 0.0
         if is_name:
             v += w["name-wsj"] * math.log2(1 + count) + (w["name-instance"] if e in wordnet.instances else 0.0)
