@@ -7,8 +7,9 @@
 //              corpus, ascending;
 //   OFFENSIVE  the offensive entries: those every WordNet sense of which is
 //              marked obscene, vulgar, an ethnic slur or disparaging (its usage
-//              domains and glosses), unless a SCOWL list of proper names holds
-//              them (a name is a sense WordNet does not know), and those of the
+//              domains and glosses), its senses as an inflection of another
+//              lemma included, unless a SCOWL list of proper names holds them
+//              (a name is a sense WordNet does not know), and those of the
 //              short list given; with their inflections that are no lemma of
 //              their own.
 //
@@ -217,9 +218,19 @@ int main(int argc, char* argv[])
             phrases.push_back(lemma + ';' + std::to_string(scorer.score(phrase)));
 
     std::unordered_set<std::string> offensive(shortList.begin(), shortList.end());
-    for (const auto& entry : wordnet.offensive)
-        if (scowl.properNames.count(entry) == 0)
+    const auto marked = [&](const std::string& entry) {
+        return wordnet.offensive.count(entry) != 0 ||
+               std::find(shortList.begin(), shortList.end(), entry) != shortList.end();
+    };
+    for (const auto& entry : wordnet.offensive) {
+        // An inflection's senses are its lemma's too: SCREWING, a vulgar noun,
+        // is also a form of SCREW.
+        const auto lemmas = wordnet.lemmasOf(entry);
+        if (scowl.properNames.count(entry) == 0 &&
+            std::all_of(lemmas.begin(), lemmas.end(),
+                        [&](const Lemma& lemma) { return marked(lemma.entry); }))
             offensive.insert(entry);
+    }
     std::vector<std::string> flagged;
     for (const auto& [entry, info] : words) {
         bool is = offensive.count(entry) != 0;

@@ -280,7 +280,10 @@ def expected_entries(names, sizes, wordnet, wsj, cmu, w):
 
 
 def offensive_entries(entries, names, proper, wordnet, short_list):
-    flagged = set(short_list) | {e for e in wordnet.offensive if e not in proper}
+    marked = set(short_list) | wordnet.offensive
+    # A word's senses as an inflection count too (SCREWING is also SCREW's).
+    flagged = set(short_list) | {e for e in wordnet.offensive if e not in proper and
+                                 all(l in marked for l, _ in wordnet.lemmas_of(e))}
     own_lemma = set().union(*wordnet.lemmas.values())
     result = set()
     for e in entries:
@@ -288,6 +291,15 @@ def offensive_entries(entries, names, proper, wordnet, short_list):
                             any(l in flagged for l, _ in wordnet.lemmas_of(e))):
             result.add(e)
     return result
+
+
+# Words whose flag follows plainly from WordNet and the short list: every sense
+# marked (NIGGER, ASSHOLE), an inflection of a marked lemma (KIKES) or of a
+# listed word (FUCKED), a listed inflection of a word WordNet does not know
+# (TRANNIES); a vulgar noun that is also a form of a plain verb (SCREWING), a
+# word with one plain sense (BITCH), a listed word's look-alike (SPICY).
+KNOWN_OFFENSIVE = [("NIGGER", True), ("ASSHOLE", True), ("KIKES", True), ("FUCKED", True),
+                   ("TRANNIES", True), ("SCREWING", False), ("BITCH", False), ("SPICY", False)]
 
 
 def read_short_list(path):
@@ -341,6 +353,12 @@ def main():
                   lines(lambda e: e in names))
     ok &= compare("no offensive entries", dump(args.tool, args.main_dic, "--no-offensive"),
                   lines(lambda e: e not in offensive))
+    # The reading above against what Debian 12's data plainly says of a few
+    # words, in case both readings share a fault.
+    for word, want in KNOWN_OFFENSIVE:
+        if (word in offensive) != want:
+            print(f"{word}: expected {'' if want else 'not '}offensive", file=sys.stderr)
+            ok = False
     rare = sum(1 for w in names if w not in sizes)
     print(f"{len(entries)} entries: {len(names)} words, {sum(names.values())} names, "
           f"{len(entries) - len(names)} multi-word, {len(offensive)} offensive, "
