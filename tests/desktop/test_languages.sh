@@ -42,6 +42,8 @@ HOME="$work/home" "$root/bin/lexorin" --language xx >"$work/out" 2>&1 || status=
     fail "an unknown language gave $status: $(cat "$work/out")"
 
 start_program --language de
+[ "$(xdotool getwindowname "$window")" = 'Lexorin! 1.0 - Deutsch' ] ||
+    fail "the German window's title: $(xdotool getwindowname "$window")"
 german=$(found 'M??DCHEN')
 grep -qx MAEDCHEN <<<"$german" || fail "MAEDCHEN not found for M??DCHEN: $german"
 stop_program
