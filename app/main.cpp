@@ -18,6 +18,29 @@
 
 #include <cstdio>
 
+namespace {
+
+// Whether Qt will find a display to show a box on: without one it would
+// abort, after the message on stderr.
+bool displayExpected()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// What stops the start, shown where a start from a menu shows anything at all.
+void showStartProblem(int& argc, char* argv[], const QString& problem)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lexorin!"));
+    QApplication::setWindowIcon(programIcon());
+    QtDialogs().messageBox(problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'),
+                           Dialogs::applicationTitle(), Dialogs::StopOk);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // Read before Qt starts, so that --help and a wrong language need no display.
@@ -28,6 +51,10 @@ int main(int argc, char* argv[])
         parseLaunchOptions(arguments, qEnvironmentVariable("LEXORIN_LANGUAGE"));
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "lexorin: %s\n", qPrintable(options.error));
+        if (!options.errorInEnvironment)
+            std::fputs(qPrintable(launchUsageText()), stderr);
+        else if (!options.help && displayExpected())
+            showStartProblem(argc, argv, options.error);
         return 2;
     }
     if (options.help) {
@@ -54,9 +81,9 @@ int main(int argc, char* argv[])
     qunsetenv("LEXORIN_INSTALLED_DATA");
     if (!installedData.isEmpty()) {
         if (const auto problem = prepareUserDataFolder(installedData, *options.language)) {
-            const QString text = QStringLiteral("Unable to use the data folder %1: %2.")
-                                     .arg(problem->folder, problem->reason);
-            std::fprintf(stderr, "lexorin: %s\n", qPrintable(text));
+            const QString text = problem->text();
+            std::fprintf(stderr, "lexorin: %s\n",
+                         qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
             QtDialogs().messageBox(text, Dialogs::applicationTitle(), Dialogs::StopOk);
             return 1;
         }

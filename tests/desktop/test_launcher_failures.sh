@@ -2,19 +2,26 @@
 # The installed program started from the menu, as its desktop entry does,
 # where the user's data folder cannot be used: no HOME, a file or a link to
 # nothing at the folder's name, a folder that may not be written (not as
-# root). Each time a message box "Lexorin!" says so, its text (also on stderr)
-# names the folder and the reason, and the program ends after OK.
+# root), a language that is not installed, a bad LEXORIN_LANGUAGE. Each time a
+# message box "Lexorin!" says so, its text (also on stderr) names the folder
+# and the reason, and the program ends after OK.
 # Usage (on an X server): test_launcher_failures.sh BUILD_DIR CLOSE_WINDOW_TOOL
 source "$(dirname "$0")/desktop_common.sh"
 
 install_staged
 
-# expect_box CASE REASON ENV...: starts the launcher with the environment
-# given, waits for the box and checks what it says.
+# expect_box CASE REASON ENV... [-- ARG...]: starts the launcher with the
+# environment and arguments given, waits for the box and checks what it says.
 expect_box() {
-    local case=$1 reason=$2 box status=0
+    local case=$1 reason=$2 box status=0 environment=() arguments=()
     shift 2
-    env "$@" QT_QPA_PLATFORM=xcb "$root/bin/lexorin" >"$work/program.log" 2>&1 &
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        environment+=("$1")
+        shift
+    done
+    [ $# -eq 0 ] || { shift; arguments=("$@"); }
+    env "${environment[@]}" QT_QPA_PLATFORM=xcb "$root/bin/lexorin" "${arguments[@]}" \
+        >"$work/program.log" 2>&1 &
     program_pid=$!
     for _ in $(seq 100); do
         box=$(xdotool search --onlyvisible --name '^Lexorin!$' 2>/dev/null | head -n 1) || true
@@ -51,4 +58,15 @@ if [ "$(id -u)" -ne 0 ]; then
         HOME="$work/locked" XDG_DATA_HOME=
     chmod 755 "$work/locked/.local/share/lexorin"
 fi
+# From a menu, a bad LEXORIN_LANGUAGE is told in a box as well.
+expect_box "a bad LEXORIN_LANGUAGE" "unknown language 'xx' in LEXORIN_LANGUAGE" \
+    HOME="$work/home" XDG_DATA_HOME= LEXORIN_LANGUAGE=xx
+
+# A language whose package is not installed: the installed folder as it is,
+# and the package to install.
+rm -r "$root/share/lexorin/it"
+expect_box "a language not installed" "$root/share/lexorin/it: the main dictionary of Italiano" \
+    HOME="$work/home" XDG_DATA_HOME= -- --language it
+grep -q -F "Install the package lexorin-dictionary-it." "$work/program.log" ||
+    fail "the package to install is not named: $(cat "$work/program.log")"
 echo "launcher failures test passed"
