@@ -67,6 +67,20 @@ QString refresh(const QString& source, const timespec& time, const QString& targ
 
 } // namespace
 
+QString installedMainDictionary(const QString& installedData, const DictionaryLanguage& language)
+{
+    const QString subfolder = language.isEnglish() ? QString() : QLatin1Char('/') + language.code;
+    return QDir::cleanPath(installedData) + subfolder + QStringLiteral("/Main.Dic");
+}
+
+QString copyInstalledFile(const QString& source, const QString& target)
+{
+    const auto time = modified(source);
+    if (!time)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return refresh(source, *time, target);
+}
+
 QString DataFolderProblem::text() const
 {
     QString text = QStringLiteral("Unable to use the data folder %1: %2.").arg(folder, reason);
@@ -83,7 +97,7 @@ std::optional<DataFolderProblem> prepareUserDataFolder(const QString& installedD
     const QString subfolder = language.isEnglish() ? QString() : QLatin1Char('/') + language.code;
     const QString installedLanguage = installedData + subfolder;
     if (!language.isEnglish() &&
-        !QFileInfo(installedLanguage + QStringLiteral("/Main.Dic")).isFile())
+        !QFileInfo(installedMainDictionary(installedData, language)).isFile())
         return DataFolderProblem{
             installedLanguage,
             QStringLiteral("the main dictionary of %1 (%2) is not installed there")

@@ -2,6 +2,7 @@
 #include "LaunchOptions.h"
 #include "LazyPrinter.h"
 #include "LibraryEngine.h"
+#include "MainDicRestore.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "QtDialogs.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -109,10 +112,25 @@ int main(int argc, char* argv[])
     services.printerDialog = &printerDialog;
     services.printerSurface = &printerSurface;
     MainWindow window(services);
+    // A damaged copy of the main dictionary in the user's folder gives way to
+    // the installed one, and the user is told before the window opens.
+    QString restored;
+    std::function<bool(DictEngine&)> repairMain;
+    if (!installedData.isEmpty())
+        repairMain = [&](DictEngine& mainEngine) {
+            const auto notice = restoreMainDictionary(
+                mainEngine, installedMainDictionary(installedData, *options.language));
+            restored = notice.value_or(QString());
+            return notice.has_value();
+        };
     // The window's load: both dictionaries read, on this one thread, before it
     // shows; no main dictionary, or no user dictionary could be started: end
     // at once.
-    if (!window.open(readDictionaries(engine)))
+    DictionariesRead dictionaries = readDictionaries(engine, repairMain);
+    if (!restored.isEmpty())
+        dialogs.messageBox(restored, QStringLiteral("Main Dictionary File"),
+                           Dialogs::InformationOk);
+    if (!window.open(std::move(dictionaries)))
         return 1;
 
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,

@@ -4,7 +4,8 @@
 # nothing at the folder's name, a folder that may not be written (not as
 # root), a language that is not installed, a bad LEXORIN_LANGUAGE. Each time a
 # message box "Lexorin!" says so, its text (also on stderr) names the folder
-# and the reason, and the program ends after OK.
+# and the reason, and the program ends after OK. A damaged copy of the main
+# dictionary is replaced by the installed one, and the window opens.
 # Usage (on an X server): test_launcher_failures.sh BUILD_DIR CLOSE_WINDOW_TOOL
 source "$(dirname "$0")/desktop_common.sh"
 
@@ -69,4 +70,34 @@ expect_box "a language not installed" "$root/share/lexorin/it: the main dictiona
     HOME="$work/home" XDG_DATA_HOME= -- --language it
 grep -q -F "Install the package lexorin-dictionary-it." "$work/program.log" ||
     fail "the package to install is not named: $(cat "$work/program.log")"
+# The copy of the main dictionary in the user's folder, damaged and newer than
+# the installed one: a box says it was replaced, the window opens, the damaged
+# file is kept.
+data="$work/restore/.local/share/lexorin"
+mkdir -p "$data"
+head -c 1000 "$root/share/lexorin/Main.Dic" >"$data/Main.Dic"
+touch -d '+1 hour' "$data/Main.Dic"
+HOME="$work/restore" XDG_DATA_HOME= QT_QPA_PLATFORM=xcb "$root/bin/lexorin" >"$work/program.log" 2>&1 &
+program_pid=$!
+box=
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Main Dictionary File$' 2>/dev/null | head -n 1) || true
+    [ -n "$box" ] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "damaged copy: ended without a box: $(cat "$work/program.log")"
+    sleep 0.1
+done
+[ -n "$box" ] || fail "damaged copy: no box"
+xdotool windowfocus "$box"
+xdotool key --clearmodifiers Return
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Lexorin! 1\.0$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "damaged copy: no window after the box: $(cat "$work/program.log")"
+stop_program
+cmp -s "$root/share/lexorin/Main.Dic" "$data/Main.Dic" || fail "the installed Main.Dic was not copied again"
+cmp -s <(head -c 1000 "$root/share/lexorin/Main.Dic") "$data/Main.Dic.bak" ||
+    fail "the damaged copy was not kept"
+echo "ok: a damaged copy of the main dictionary"
 echo "launcher failures test passed"
