@@ -68,7 +68,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorin!"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed desktop entry (task bar grouping).
     // Another language's window belongs to that language's entry.
     QGuiApplication::setDesktopFileName(options.language->isEnglish()
@@ -87,6 +86,7 @@ int main(int argc, char* argv[])
             const QString text = problem->text();
             std::fprintf(stderr, "lexorin: %s\n",
                          qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            QApplication::setWindowIcon(programIcon());
             QtDialogs().messageBox(text, Dialogs::applicationTitle(), Dialogs::StopOk);
             return 1;
         }
@@ -127,11 +127,19 @@ int main(int argc, char* argv[])
     // shows; no main dictionary, or no user dictionary could be started: end
     // at once.
     DictionariesRead dictionaries = readDictionaries(engine, repairMain);
+    // Boxes show the program's icon. Given to the application before the
+    // main window first shows, the icon would go to the display twice, all its
+    // sizes, on the way to the window's first pixels: with the window, and
+    // once more as the window's own. So it waits for the window, unless a box
+    // comes first.
+    if (!restored.isEmpty() || !dictionaries.mainLoaded)
+        QApplication::setWindowIcon(programIcon());
     if (!restored.isEmpty())
         dialogs.messageBox(restored, QStringLiteral("Main Dictionary File"),
                            Dialogs::InformationOk);
     if (!window.open(std::move(dictionaries)))
         return 1;
+    QApplication::setWindowIcon(programIcon());
 
     QObject::connect(&instance, &SingleInstance::activationRequested, &window,
                      &MainWindow::bringToFront);

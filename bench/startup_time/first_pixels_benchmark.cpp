@@ -7,9 +7,10 @@
 // program with the most user words its list takes (32,767, in no order). At
 // the first pixels it reads the process's resident memory and the processor
 // time all its threads have used; then the process is asked to end, and its
-// shut-down is not timed. An earlier build of the program, if given, runs in
-// the same turns, so that a change is measured against what it changed under
-// the same load of the machine.
+// shut-down is not timed. The bare window with one line of text runs too: the
+// share of loading and drawing fonts, which the bare window does without. An earlier build of the
+// program, if given, runs in the same turns, so that a change is measured against what it changed
+// under the same load of the machine.
 //
 // Usage, on an X server of its own and with nothing else on it:
 //   tests/desktop/with-own-xvfb.sh first_pixels_benchmark PROGRAM BARE_WINDOW MAIN_DIC
@@ -119,9 +120,9 @@ public:
             std::free(event);
     }
 
-    // Starts `program` in `folder` and waits for the first drawing on the
-    // screen, up to 20 s.
-    FirstPixels run(const std::string& program, const fs::path& folder)
+    // Starts `program` (with `argument`, if any) in `folder` and waits for
+    // the first drawing on the screen, up to 20 s.
+    FirstPixels run(const std::string& program, const std::string& argument, const fs::path& folder)
     {
         drain();
         FirstPixels result;
@@ -129,7 +130,9 @@ public:
         const pid_t pid = ::fork();
         if (pid == 0) {
             if (::chdir(folder.c_str()) == 0)
-                ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+                ::execl(program.c_str(), program.c_str(),
+                        argument.empty() ? static_cast<char*>(nullptr) : argument.c_str(),
+                        static_cast<char*>(nullptr));
             ::_exit(127);
         }
         if (pid < 0)
@@ -191,6 +194,7 @@ struct Kind
 {
     const char* label;
     std::string program;
+    std::string argument;
     fs::path folder;
     std::vector<double> ms, mappedMs, processorMs, residentMB;
 };
@@ -239,20 +243,22 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    std::vector<Kind> kinds = {{"bare Qt window (floor)", bare, plain, {}, {}, {}, {}},
-                               {"no user dictionary", program, plain, {}, {}, {}, {}},
-                               {"32,767 shuffled user words", program, big, {}, {}, {}, {}}};
+    std::vector<Kind> kinds = {
+        {"bare Qt window (floor)", bare, "", plain, {}, {}, {}, {}},
+        {"bare window, a line of text", bare, "--text", plain, {}, {}, {}, {}},
+        {"no user dictionary", program, "", plain, {}, {}, {}, {}},
+        {"32,767 shuffled user words", program, "", big, {}, {}, {}, {}}};
     if (argc > 5) {
         const std::string earlier = fs::absolute(argv[5]);
-        kinds.push_back({"earlier, no user dictionary", earlier, plain, {}, {}, {}, {}});
-        kinds.push_back({"earlier, 32,767 user words", earlier, big, {}, {}, {}, {}});
+        kinds.push_back({"earlier, no user dictionary", earlier, "", plain, {}, {}, {}, {}});
+        kinds.push_back({"earlier, 32,767 user words", earlier, "", big, {}, {}, {}, {}});
     }
     // One warm-up each, then all kinds in turn, so that drifts of the machine
     // fall on all of them alike.
     int status = 0;
     for (int round = -1; round < rounds && status == 0; ++round) {
         for (Kind& kind : kinds) {
-            const FirstPixels pixels = watcher.run(kind.program, kind.folder);
+            const FirstPixels pixels = watcher.run(kind.program, kind.argument, kind.folder);
             if (pixels.ms < 0) {
                 std::fprintf(stderr, "%s: no pixels within 20 s\n", kind.label);
                 status = 1;
