@@ -11,10 +11,25 @@ source "$(dirname "$0")/desktop_common.sh"
 
 install_staged
 
+# answer_box CASE TITLE: waits for the started program's box of that title
+# and presses its default button.
+answer_box() {
+    local box=
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1) || true
+        [ -n "$box" ] && break
+        kill -0 "$program_pid" 2>/dev/null || fail "$1: ended without a box: $(cat "$work/program.log")"
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "$1: no box"
+    xdotool windowfocus "$box"
+    xdotool key --clearmodifiers Return
+}
+
 # expect_box CASE REASON ENV... [-- ARG...]: starts the launcher with the
 # environment and arguments given, waits for the box and checks what it says.
 expect_box() {
-    local case=$1 reason=$2 box status=0 environment=() arguments=()
+    local case=$1 reason=$2 status=0 environment=() arguments=()
     shift 2
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
         environment+=("$1")
@@ -24,15 +39,7 @@ expect_box() {
     env "${environment[@]}" QT_QPA_PLATFORM=xcb "$root/bin/lexorin" "${arguments[@]}" \
         >"$work/program.log" 2>&1 &
     program_pid=$!
-    for _ in $(seq 100); do
-        box=$(xdotool search --onlyvisible --name '^Lexorin!$' 2>/dev/null | head -n 1) || true
-        [ -n "$box" ] && break
-        kill -0 "$program_pid" 2>/dev/null || fail "$case: ended without a box: $(cat "$work/program.log")"
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "$case: no box"
-    xdotool windowfocus "$box"
-    xdotool key --clearmodifiers Return
+    answer_box "$case" 'Lexorin!'
     wait "$program_pid" || status=$?
     program_pid=""
     [ "$status" -ne 0 ] || fail "$case: exit status 0"
@@ -79,16 +86,7 @@ head -c 1000 "$root/share/lexorin/Main.Dic" >"$data/Main.Dic"
 touch -d '+1 hour' "$data/Main.Dic"
 HOME="$work/restore" XDG_DATA_HOME= QT_QPA_PLATFORM=xcb "$root/bin/lexorin" >"$work/program.log" 2>&1 &
 program_pid=$!
-box=
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Main Dictionary File$' 2>/dev/null | head -n 1) || true
-    [ -n "$box" ] && break
-    kill -0 "$program_pid" 2>/dev/null || fail "damaged copy: ended without a box: $(cat "$work/program.log")"
-    sleep 0.1
-done
-[ -n "$box" ] || fail "damaged copy: no box"
-xdotool windowfocus "$box"
-xdotool key --clearmodifiers Return
+answer_box "damaged copy" 'Main Dictionary File'
 for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --name '^Lexorin! 1\.0$' 2>/dev/null | head -n 1) || true
     [ -n "$window" ] && break
