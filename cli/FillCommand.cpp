@@ -67,13 +67,13 @@ int fillCommand(Arguments arguments)
         for (std::size_t p = 0; p < word.size(); ++p)
             filled.squares[static_cast<std::size_t>(slot.squares[p])] = word[p];
     }
-    const bool ipuz = request.output == GridRequest::Output::AsInput
-                          ? file.ipuz
-                          : request.output == GridRequest::Output::Ipuz;
-    const std::string text = gridFileText(file, filled, ipuz);
+    const auto bytes = filledGridBytes(file, filled, request.output);
+    if (const auto* refused = std::get_if<gridfiles::Failure>(&bytes)) {
+        say("cannot write the fill: " + refused->reason);
+        return OutputFailed;
+    }
     LineOutput out;
-    const std::string_view body(text.data(), text.size() - 1); // writeLine ends the line
-    out.writeLine({&body, 1});
+    out.write(std::get<std::string>(bytes));
     return out.finish() != 0 ? OutputFailed : 0;
 }
 

@@ -2,7 +2,7 @@
 // lengths of its open slots, scored, less what the request's options leave out.
 #pragma once
 
-#include "GridFile.h"
+#include "GridInput.h"
 #include "GridRequest.h"
 
 #include "grid/WordIndex.h"
