@@ -42,6 +42,9 @@ test_packages=(
     man-db groff-base
     # peers the benchmarks compare against
     an wordplay hyperfine wordnet-dev qxw
+    # independent readers of the puzzle files we write (npm packages that the
+    # grid files' tests install with npm ci)
+    nodejs npm
 )
 
 case "${1:-}" in
@@ -55,6 +58,10 @@ esac
 
 missing=()
 for p in "${packages[@]}"; do
+    # A Node.js from elsewhere brings its own npm, which Debian's conflicts with.
+    if [ "$p" = npm ] && command -v npm >/dev/null; then
+        continue
+    fi
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$p")
     fi
