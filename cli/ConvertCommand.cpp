@@ -32,7 +32,7 @@ std::variant<ConvertRequest, std::string> parseConvertRequest(Arguments argument
             options = false;
             continue;
         }
-        if (options && argument.starts_with("--") ) {
+        if (options && argument.starts_with("--")) {
             std::string value;
             if (argument == "--to") {
                 if (i + 1 == arguments.size())
@@ -106,8 +106,7 @@ int convertCommand(Arguments arguments)
         return OutputFailed;
     }
     if (!lost.empty())
-        say("the " + std::string(gridfiles::formatName(to)) + " file leaves out " +
-            joined(lost));
+        say("the " + std::string(gridfiles::formatName(to)) + " file leaves out " + joined(lost));
     return 0;
 }
 

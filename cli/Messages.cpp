@@ -44,6 +44,7 @@ std::string_view usageText()
        lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict grid FILE [OPTION...]
        lexorin-dict fill FILE [OPTION...]
+       lexorin-dict convert IN OUT [--to FORMAT]
        lexorin-dict --help | --version
 
 --language L may also stand before the command, for the whole run.
@@ -93,8 +94,9 @@ meanings are English only.
 An argument -- ends the options: what follows is a query, a file or a word.
 
 grid and fill read a grid (FILE, or - for standard input): rows of equal
-length, # a block, . or ? an empty square, a letter a given one; or an ipuz
-file. For example, with 1A C?? and 1D C?? crossing at the C:
+length, # a block, . or ? an empty square, a letter a given one; or a
+crossword file: ipuz, .puz or .xd. For example, with 1A C?? and 1D C??
+crossing at the C:
     C..
     .#.
     ...
@@ -108,6 +110,13 @@ every square filled, no entry twice, in the input's format.
                     gives the same fill
   --timeout S       fill: give up after S seconds (default 60)
   --output text|ipuz  fill: the format written (default: the input's)
+
+convert reads a crossword file of any of the four formats (IN, or - for
+standard input) and writes it to OUT in the format of OUT's extension: .ipuz,
+.puz, .xd, anything else the grid text (- for standard output).
+  --to text|ipuz|puz|xd  the format written, whatever OUT's name
+What the format written cannot hold (the grid text keeps the grid alone) is
+said on stderr; a file that cannot be written keeps its old content.
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
 where a command reports that (define: no word known; grid, fill: the grid

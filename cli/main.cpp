@@ -64,8 +64,8 @@ int main(int argc, char* argv[])
         ::setenv("LEXORIN_LANGUAGE", code.c_str(), 1);
     }
     if (all.size() < first + 1)
-        return cli::fail(
-            "missing command: build, search, define, grid, fill or convert (see lexorin-dict --help)");
+        return cli::fail("missing command: build, search, define, grid, fill or convert (see "
+                         "lexorin-dict --help)");
     for (const Command& command : commands)
         if (all[first] == command.name)
             return command.run(all.subspan(first + 1));

@@ -233,9 +233,8 @@ void settle(PuzzleRead& read)
     if (!strays.empty())
         read.warnings.push_back(std::to_string(strays.size()) +
                                 (strays.size() == 1 ? " clue names" : " clues name") +
-                                " no slot of the grid and " +
-                                (strays.size() == 1 ? "is" : "are") + " left out: " +
-                                someNames(strays));
+                                " no slot of the grid and " + (strays.size() == 1 ? "is" : "are") +
+                                " left out: " + someNames(strays));
     std::vector<std::string> locked, unknown;
     for (const std::string& name : p.locked) {
         if (!slots.count(name))

@@ -29,7 +29,8 @@ std::optional<long long> wholeNumber(const Json& value)
 {
     if (value.is_number_unsigned()) {
         const auto n = value.get<unsigned long long>();
-        return n > static_cast<unsigned long long>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(n);
+        return n > static_cast<unsigned long long>(LLONG_MAX) ? LLONG_MAX
+                                                              : static_cast<long long>(n);
     }
     if (value.is_number_integer())
         return value.get<long long>();
@@ -125,9 +126,9 @@ std::variant<Grid, std::string> readGrid(const Json& document)
         if (r >= puzzle->size() || !(*puzzle)[r].is_array() || (*puzzle)[r].size() != width)
             return at(row, 0) + "ipuz \"puzzle\" row is not " + std::to_string(grid.width) +
                    " cells wide";
-        const Json* solutionRow =
-            solution && r < solution->size() && (*solution)[r].is_array() ? &(*solution)[r]
-                                                                            : nullptr;
+        const Json* solutionRow = solution && r < solution->size() && (*solution)[r].is_array()
+                                      ? &(*solution)[r]
+                                      : nullptr;
         for (int column = 0; column < grid.width; ++column) {
             const auto c = static_cast<std::size_t>(column);
             const Json& cell = (*puzzle)[r][c];
@@ -147,8 +148,8 @@ std::variant<Grid, std::string> readGrid(const Json& document)
                     const char capital = text.size() == 1 ? lexorin32::toCapital(text[0]) : 0;
                     if (lexorin32::isCapital(capital))
                         square = capital;
-                    else if (text.size() == 1 || (!text.empty() && lexorin32::printableLength(
-                                                                       text) == text.size()))
+                    else if (text.size() == 1 ||
+                             (!text.empty() && lexorin32::printableLength(text) == text.size()))
                         return at(row, column) + "ipuz \"solution\" holds '" + text +
                                "', which is no letter A-Z";
                     else if (!text.empty())
@@ -356,9 +357,8 @@ std::variant<std::string, Failure> ipuzBytes(const Puzzle& puzzle)
     if (blockValue && block != *blockValue)
         document["block"] = block;
     const Json* emptyValue = member(document, "empty");
-    const Json empty = emptyValue && (emptyValue->is_string() || emptyValue->is_number())
-                           ? *emptyValue
-                           : Json(0);
+    const Json empty =
+        emptyValue && (emptyValue->is_string() || emptyValue->is_number()) ? *emptyValue : Json(0);
     if (emptyValue && empty != *emptyValue)
         document["empty"] = empty;
 
@@ -398,7 +398,7 @@ std::variant<std::string, Failure> ipuzBytes(const Puzzle& puzzle)
             Json cells = Json::array();
             for (int column = 0; column < grid.width; ++column) {
                 const char c = grid.at(row, column);
-                cells.push_back(c == lexorin32::Block ? block
+                cells.push_back(c == lexorin32::Block   ? block
                                 : c == lexorin32::Empty ? Json(nullptr)
                                                         : Json(std::string(1, c)));
             }

@@ -45,8 +45,7 @@ std::variant<Json, std::string> parseJson(std::string_view text)
         // e.byte counts from 1; nlohmann's own message names the token.
         std::string what = e.what();
         const auto at = what.find("syntax error");
-        const std::string detail =
-            at == std::string::npos ? std::string() : ": " + what.substr(at);
+        const std::string detail = at == std::string::npos ? std::string() : ": " + what.substr(at);
         return "no valid JSON at byte " + std::to_string(e.byte) + detail;
     } catch (const Json::exception&) {
         return std::string("no valid JSON");

@@ -1,9 +1,6 @@
-// The slots of any grid, numbered as crosswords number them and as
-// lexorin32's findSlots does (Slots.h): squares in reading order take the
-// next number when they start an across or a down run of two or more
-// squares; across slots in number order, then down ones. Unlike findSlots
-// this refuses nothing (a run longer than any word, a square in no slot),
-// so that the files of a grid still being drawn keep their clues.
+// The numbers of a grid's squares and the order of its clues, for the file
+// formats. The slots themselves are lexorin32's numberedSlots (Slots.h),
+// which refuses no grid.
 #pragma once
 
 #include "grid/Grid.h"
@@ -13,7 +10,7 @@
 
 namespace gridfiles {
 
-std::vector<lexorin32::Slot> numberedSlots(const lexorin32::Grid& grid);
+using lexorin32::numberedSlots;
 
 // The number each square shows, 0 for none, in the order of Grid::squares.
 std::vector<int> squareNumbers(const lexorin32::Grid& grid);

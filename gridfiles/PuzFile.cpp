@@ -61,8 +61,8 @@ Checksums checksums(std::string_view cib, std::string_view solution, std::string
 {
     Checksums sums;
     sums.cib = puzChecksum(cib, 0);
-    sums.file = textChecksum(strings, puzChecksum(grid, puzChecksum(solution, sums.cib)),
-                             withNotes);
+    sums.file =
+        textChecksum(strings, puzChecksum(grid, puzChecksum(solution, sums.cib)), withNotes);
     const std::uint16_t parts[4] = {sums.cib, puzChecksum(solution, 0), puzChecksum(grid, 0),
                                     textChecksum(strings, 0, withNotes)};
     constexpr char Mask[] = "ICHEATED";
@@ -96,9 +96,8 @@ std::variant<PuzzleRead, Failure> readPuz(std::string_view bytes)
     const int height = static_cast<unsigned char>(bytes[0x2D]);
     if (width < 1 || height < 1 || width > lexorin32::MaxGridSide ||
         height > lexorin32::MaxGridSide)
-        return malformed(".puz grid of " + std::to_string(width) + " x " +
-                         std::to_string(height) + " squares, outside 1 to " +
-                         std::to_string(lexorin32::MaxGridSide));
+        return malformed(".puz grid of " + std::to_string(width) + " x " + std::to_string(height) +
+                         " squares, outside 1 to " + std::to_string(lexorin32::MaxGridSide));
     const std::size_t squares = static_cast<std::size_t>(width * height);
     if (bytes.size() < HeaderSize + 2 * squares)
         return malformed(".puz file cut short: it ends inside its grid");

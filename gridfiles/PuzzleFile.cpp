@@ -46,8 +46,7 @@ std::variant<std::string, Failure> readAll(const std::string& fileName)
     if (fileName == "-") {
         char buffer[65536];
         std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0 &&
-               bytes.size() <= MaxFileSize)
+        while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0 && bytes.size() <= MaxFileSize)
             bytes.append(buffer, n);
         if (std::ferror(stdin))
             return Failure{Failure::Kind::Unreadable, std::strerror(errno)};
@@ -227,12 +226,12 @@ std::optional<Failure> writePuzzleFile(const std::string& fileName, const Puzzle
     int error = 0;
     if (lexorin32::writeFileAtomically(fileName, data.data(), data.size(), &error))
         return std::nullopt;
-    std::string why = error == ENOENT    ? "no such folder"
-                      : error == EISDIR  ? "a folder is in the way"
-                      : error == EINVAL  ? "not a regular file"
-                      : error == EACCES  ? "no permission to write in its folder"
-                      : error == ENOSPC  ? "no space left on the disk"
-                                         : std::strerror(error);
+    std::string why = error == ENOENT   ? "no such folder"
+                      : error == EISDIR ? "a folder is in the way"
+                      : error == EINVAL ? "not a regular file"
+                      : error == EACCES ? "no permission to write in its folder"
+                      : error == ENOSPC ? "no space left on the disk"
+                                        : std::strerror(error);
     return Failure{Failure::Kind::Unwritable, std::move(why)};
 }
 

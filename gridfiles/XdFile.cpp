@@ -5,8 +5,8 @@
 
 #include "matching/Word.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace gridfiles {
@@ -90,10 +90,10 @@ Sections sectionsOf(const std::vector<Line>& lines)
             if (line.text.starts_with("## ")) {
                 const std::string title = lower(trimmed(line.text.substr(3)));
                 into = title.starts_with("metadata") || title == "meta" ? &s.metadata
-                       : title.starts_with("grid")                     ? &s.grid
-                       : title.starts_with("clues")                    ? &s.clues
-                       : title.starts_with("notes")                    ? &notes
-                                                                       : nullptr;
+                       : title.starts_with("grid")                      ? &s.grid
+                       : title.starts_with("clues")                     ? &s.clues
+                       : title.starts_with("notes")                     ? &notes
+                                                                        : nullptr;
                 continue;
             }
             if (into)
@@ -222,7 +222,8 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
                 rest = space == std::string_view::npos ? std::string_view() : rest.substr(space);
                 const std::size_t equals = pair.find('=');
                 if (equals != std::string_view::npos && equals > 0)
-                    rebus[std::string(pair.substr(0, equals))] = std::string(pair.substr(equals + 1));
+                    rebus[std::string(pair.substr(0, equals))] =
+                        std::string(pair.substr(equals + 1));
             }
         }
     }

@@ -898,13 +898,14 @@ TEST_F(LexorinDictTool, GridMessagesEscapeWhatATerminalWouldActOn)
         {std::string("C\0T\n", 4), "row 1, column 2: '\\x00' is no square"},
         {"C\x1B]0;owned\x07T\n", "row 1, column 2: '\\x1B' is no square"},
         {"C\tT\n", "'\\x09' is no square"},
-        {"C\xC0\xAFT\n", "byte 0xC0"},                // an overlong '/'
+        {"C\xC0\xAFT\n", "byte 0xC0"},                          // an overlong '/'
         {"C\xED\xA0\x80T\n", "'\\xED\\xA0\\x80' is no square"}, // a surrogate
     };
     for (const auto& [grid, said] : cases) {
         writeFile("bad.txt", grid);
         for (const char* command : {"grid", "fill"}) {
-            const ToolRun r = runTool(std::string(command) + " bad.txt --main Main.Dic --user none");
+            const ToolRun r =
+                runTool(std::string(command) + " bad.txt --main Main.Dic --user none");
             EXPECT_EQ(r.status, 2) << said;
             EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
             EXPECT_NE(r.err.find(": use # . ? or a letter\n"), std::string::npos)

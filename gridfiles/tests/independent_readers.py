@@ -12,6 +12,8 @@ import shutil
 import subprocess
 import sys
 
+from crossword_slots import slots
+
 ROWS = ["CAB.S", "OPERA", "DEN.G", ".X..E"]
 CLUES = {"1A": "Taxi", "1D": "Fish", "2D": "Summit", "3D": "Big “clock”", "4D": "Herb",
          "5A": "Verdi’s work", "6A": "Lair"}
@@ -100,31 +102,6 @@ def main():
         print("FAILED:", failure)
     print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
     return 1 if failures else 0
-
-
-def slots(rows):
-    """(number, "A" or "D", answer) of each slot."""
-    height, width = len(rows), len(rows[0])
-    def white(r, c):
-        return 0 <= r < height and 0 <= c < width and rows[r][c] != "."
-    found, number = [], 0
-    for r in range(height):
-        for c in range(width):
-            if not white(r, c):
-                continue
-            starts = []
-            for letter, dr, dc in (("A", 0, 1), ("D", 1, 0)):
-                if not white(r - dr, c - dc) and white(r + dr, c + dc):
-                    starts.append((letter, dr, dc))
-            if starts:
-                number += 1
-            for letter, dr, dc in starts:
-                answer, rr, cc = "", r, c
-                while white(rr, cc):
-                    answer += rows[rr][cc]
-                    rr, cc = rr + dr, cc + dc
-                found.append((number, letter, answer))
-    return found
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@ import os
 import subprocess
 import sys
 
+from crossword_slots import slots
+
 
 def checksum(data, c=0):
     """Rotates the 16-bit sum right by one, then adds the next byte."""
@@ -33,23 +35,7 @@ def text_checksum(title, author, copyright, clues, notes, with_notes, c=0):
 
 def entries(rows):
     """The clue order of a grid: by number, across before down."""
-    height, width = len(rows), len(rows[0])
-    def white(r, c):
-        return 0 <= r < height and 0 <= c < width and rows[r][c] != "."
-    order, number = [], 0
-    for r in range(height):
-        for c in range(width):
-            if not white(r, c):
-                continue
-            across = not white(r, c - 1) and white(r, c + 1)
-            down = not white(r - 1, c) and white(r + 1, c)
-            if across or down:
-                number += 1
-            if across:
-                order.append("%dA" % number)
-            if down:
-                order.append("%dD" % number)
-    return order
+    return ["%d%s" % (number, letter) for number, letter, _ in slots(rows)]
 
 
 def puz_file(rows, title, author, copyright, clues, notes, version=b"1.3",

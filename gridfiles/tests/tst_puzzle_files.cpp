@@ -32,7 +32,9 @@ Puzzle fullPuzzle()
     p.author = "A. Setter";
     p.copyright = "\xC2\xA9 2027 A. Setter";
     p.notes = "Two lines\nof notes";
-    p.clues = {{"1A", "Feline"}, {"3A", "Dance \xE2\x80\x94 music"}, {"1D", "Taxi"},
+    p.clues = {{"1A", "Feline"},
+               {"3A", "Dance \xE2\x80\x94 music"},
+               {"1D", "Taxi"},
                {"2D", "Higher than"}};
     p.symmetry = gridfiles::Symmetry::LeftRight;
     p.locked = {"1A"};
@@ -116,14 +118,16 @@ TEST(PuzzleFiles, EachFormatKeepsWhatItHolds)
 TEST(PuzzleFiles, TheFormatComesFromTheBytesThenTheName)
 {
     const std::pair<std::string_view, std::optional<Format>> names[] = {
-        {"a.ipuz", Format::Ipuz}, {"A.PUZ", Format::Puz},  {"dir/x.Xd", Format::Xd},
-        {"grid.txt", Format::Text}, {"grid", Format::Text}, {"-", Format::Text},
+        {"a.ipuz", Format::Ipuz},   {"A.PUZ", Format::Puz},   {"dir/x.Xd", Format::Xd},
+        {"grid.txt", Format::Text}, {"grid", Format::Text},   {"-", Format::Text},
         {"", std::nullopt},         {"folder/", std::nullopt}};
     for (const auto& [name, format] : names)
         EXPECT_EQ(gridfiles::formatForFileName(name), format) << name;
     // A JSON object or a .puz header is what it is, whatever the name says.
-    const std::string puz = std::get<std::string>(gridfiles::puzzleBytes(fullPuzzle(), Format::Puz));
-    const std::string ipuz = std::get<std::string>(gridfiles::puzzleBytes(fullPuzzle(), Format::Ipuz));
+    const std::string puz =
+        std::get<std::string>(gridfiles::puzzleBytes(fullPuzzle(), Format::Puz));
+    const std::string ipuz =
+        std::get<std::string>(gridfiles::puzzleBytes(fullPuzzle(), Format::Ipuz));
     EXPECT_EQ(std::get<PuzzleRead>(gridfiles::parsePuzzle(puz, Format::Text)).format, Format::Puz);
     EXPECT_EQ(std::get<PuzzleRead>(gridfiles::parsePuzzle(ipuz, Format::Xd)).format, Format::Ipuz);
     EXPECT_EQ(std::get<PuzzleRead>(gridfiles::parsePuzzle("C.\n..\n")).format, Format::Text);
@@ -144,9 +148,9 @@ TEST(PuzzleFiles, AnIpuzWriteKeepsWhatThePuzzleDoesNotHold)
     puzzle.grid.squares = {'O', 'K', '#'};
     puzzle.clues["1A"] = "new";
     const std::string written = std::get<std::string>(gridfiles::puzzleBytes(puzzle, Format::Ipuz));
-    for (const char* kept : {"\"com.example:rating\": 5", "\"shapebg\": \"circle\"",
-                             "\"enumeration\": \"2\"", "\"Across:Horizontal\"", "\"clue\": \"new\"",
-                             "\"X\"", "\"O\""})
+    for (const char* kept :
+         {"\"com.example:rating\": 5", "\"shapebg\": \"circle\"", "\"enumeration\": \"2\"",
+          "\"Across:Horizontal\"", "\"clue\": \"new\"", "\"X\"", "\"O\""})
         EXPECT_NE(written.find(kept), std::string::npos) << kept << " in\n" << written;
     EXPECT_EQ(written.find("old"), std::string::npos) << written;
     // Keys keep their order: the document reads as it did.
