@@ -238,7 +238,7 @@ void settle(PuzzleRead& read)
     std::vector<std::string> locked, unknown;
     for (const std::string& name : p.locked) {
         if (!slots.count(name))
-            unknown.push_back(name);
+            unknown.push_back(name.size() > 12 ? name.substr(0, 12) + "\u2026" : name);
         else if (std::find(locked.begin(), locked.end(), name) == locked.end())
             locked.push_back(name);
     }
