@@ -1,6 +1,6 @@
 // What both grid commands start from: their checked arguments, the grid read
-// from its file and the words its slots may take; and how fill writes its
-// grid back.
+// from its file and a grid session on the words its slots may take; and how
+// fill writes its grid back.
 #pragma once
 
 #include "Commands.h"
@@ -9,10 +9,11 @@
 #include "gridfiles/PuzzleFile.h"
 
 #include "grid/Grid.h"
+#include "grid/GridSession.h"
 #include "grid/Slots.h"
-#include "grid/WordIndex.h"
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct GridInput
 {
     GridRequest request;
     GridFile file;
-    lexorin32::WordIndex words;
+    lexorin32::GridSession session;
 };
 
 // The message for a grid file that cannot be read: "cannot read grid NAME:
@@ -43,6 +44,9 @@ std::string unreadableGrid(const std::string& name, const gridfiles::Failure& fa
 // The grid file ("-" for standard input) with its slots, or the message
 // that refuses it. What was read with a loss is said on stderr.
 std::variant<GridFile, std::string> readGridFile(const std::string& name);
+
+// "no fill: 1A and 3A are both CAT": two slots given one entry.
+std::string noEntryTwice(const GridFile& file, std::pair<std::size_t, std::size_t> slots);
 
 // The input, or the message that refuses it.
 std::variant<GridInput, std::string> readGridInput(Arguments arguments, bool fill);

@@ -48,7 +48,7 @@ std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
     if (tooLong) {
         const int first = tooLong->squares.front();
         return GridError{first / grid.width + 1, first % grid.width + 1,
-                         std::string("an ") + (tooLong->across ? "across" : "down") + " run of " +
+                         std::string(tooLong->across ? "an across" : "a down") + " run of " +
                              std::to_string(tooLong->squares.size()) + " squares, more than " +
                              std::to_string(MaxWordLength)};
     }
