@@ -36,6 +36,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang python3
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
     xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils libx11-dev
+    # the start-up benchmark watches the screen through the X DAMAGE extension
+    libxcb-damage0-dev
     # a real window manager and a real session manager on that X server
     openbox x11-session-utils x11-xserver-utils
     # the desktops as users have them: the GTK platform theme, a screen reader's view
@@ -49,6 +51,9 @@ test_packages=(
     # the ranking benchmark's judge of how much words are used, a source the
     # scores do not read: a large dictionary's running text and the fortunes
     dict-gcide fortunes
+    # independent readers of the puzzle files we write (npm packages that the
+    # grid files' tests install with npm ci)
+    nodejs npm
 )
 
 case "${1:-}" in
@@ -62,6 +67,10 @@ esac
 
 missing=()
 for p in "${packages[@]}"; do
+    # A Node.js from elsewhere brings its own npm, which Debian's conflicts with.
+    if [ "$p" = npm ] && command -v npm >/dev/null; then
+        continue
+    fi
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$p")
     fi
