@@ -1,6 +1,5 @@
 #include "files/WordListReader.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -50,8 +49,7 @@ std::size_t WordListReader::wholeWordLine(const char* data, std::size_t size)
         static_cast<std::size_t>(static_cast<const char*>(lineFeed) - data);
     const std::size_t letters =
         lineBytes > 0 && data[lineBytes - 1] == '\r' ? lineBytes - 1 : lineBytes;
-    if (letters == 0 || letters > MaxWordLength ||
-        !std::all_of(data, data + letters, [](char c) { return isCapital(c); }))
+    if (!isWord(std::string_view(data, letters)))
         return 0;
     ++m_stats.words;
     m_sink(std::string_view(data, letters));
