@@ -10,11 +10,10 @@
 // A plain entry keeps its text as a string of its own in a list of role
 // values, made and searched on every read; a list of many thousand words pays
 // for that per word. This one keeps the word as the engine spells it (Latin-1)
-// inside the entry itself, in the room a plain entry leaves unused, and makes
-// its text only when it is read, as it is drawn: a short word costs the entry
-// no memory beyond its own block. Whatever else is set on it (a tip, a
-// colour) goes where the plain entry keeps it; a text set later does too, so
-// that the list hears of the change.
+// inside the entry itself (up to 16 letters; a longer word in a block of its
+// own) and makes its text only when it is read, as it is drawn. Whatever else
+// is set on it (a tip, a colour) goes where the plain entry keeps it; a text
+// set later does too, so that the list hears of the change.
 class WordEntry final : public QListWidgetItem
 {
 public:
