@@ -1,0 +1,89 @@
+// lexorin-grid: the crossword construction window.
+#include "DictionaryWords.h"
+#include "GridKeeper.h"
+#include "GridWindow.h"
+#include "GridWorkspace.h"
+#include "LaunchArguments.h"
+#include "UserFolder.h"
+#include "WordNetMeanings.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSessionManager>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    // Read before Qt starts, so that --help and a wrong option need no display.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    const QString environmentLanguage = qEnvironmentVariable("LEXORIN_LANGUAGE");
+    const LaunchArguments early = parseLaunchArguments(raw, environmentLanguage);
+    if (!early.error.isEmpty()) {
+        std::fprintf(stderr, "lexorin-grid: %s\n", qPrintable(early.error));
+        return 2;
+    }
+    if (early.help || early.version) {
+        std::fputs(early.help ? qPrintable(launchUsage()) : "lexorin-grid 1.0\n", stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lexorin! Grid"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setOrganizationName(QStringLiteral("lexorin"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.lexorin.LexorinGrid")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.LexorinGrid"));
+    // Qt's own options are gone from these.
+    const LaunchArguments arguments =
+        parseLaunchArguments(QApplication::arguments(), environmentLanguage);
+
+    DictionaryFiles files;
+    files.language = arguments.language.toStdString();
+    if (arguments.mainFile)
+        files.mainFile = arguments.mainFile->toStdString();
+    if (arguments.userFile)
+        files.userFile = arguments.userFile->toStdString();
+    auto dictionaries = DictionaryWords::load(files);
+    if (const auto* refused = std::get_if<std::string>(&dictionaries)) {
+        const QString text = QString::fromStdString(*refused);
+        std::fprintf(stderr, "lexorin-grid: %s\n", qPrintable(text));
+        QMessageBox::critical(nullptr, QStringLiteral("Lexorin! Grid"),
+                              QStringLiteral("Lexorin! Grid cannot start: %1.").arg(text));
+        return 1;
+    }
+
+    // Meanings are English.
+    std::unique_ptr<WordNetMeanings> meanings;
+    if (files.language == "en")
+        meanings = std::make_unique<WordNetMeanings>();
+    auto workspace = std::make_unique<GridWorkspace>(
+        std::get<std::shared_ptr<const DictionaryWords>>(std::move(dictionaries)),
+        userDataFolder(files.language), meanings.get());
+
+    GridWindow* first = workspace->newWindow();
+    for (const QString& file : arguments.files)
+        workspace->open(file, first);
+    if (workspace->windows().isEmpty())
+        return 1;
+    workspace->offerKeptGrids(first);
+
+    // A session that ends keeps every unsaved grid for the next start, without
+    // holding the logout up with a question.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager&) {
+        for (GridWindow* window : workspace->windows())
+            window->keeper().keepNow();
+    });
+    const int status = QApplication::exec();
+    workspace.reset();
+    // A cancelled fill runs on to its deadline; its thread must not meet the
+    // program's end.
+    if (FillJob::running() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
