@@ -428,10 +428,16 @@ void GridWindow::showPuzzle(const PuzzleRead& read, const QString& fileName)
 
 bool GridWindow::recover(const KeptGrid& kept, const PuzzleRead& read)
 {
-    if (!m_keeper->adopt(kept))
-        return false;
+    // The kept copy is taken up only once the document holds it, unsaved:
+    // a clean document's keeper removes its copy.
+    const gridfiles::Puzzle before = m_document.puzzle();
     m_document.reset(read.puzzle);
     m_document.markUnsaved();
+    if (!m_keeper->adopt(kept)) {
+        m_document.reset(before);
+        return false;
+    }
+    m_keeper->keepNow();
     m_fileName = kept.original;
     m_format = kept.original.isEmpty() ? read.format : PuzzleFiles::formatOf(kept.original);
     m_keeper->setOriginal(kept.original);
@@ -569,14 +575,16 @@ void GridWindow::updateStatus()
     if (slot >= 0 && static_cast<std::size_t>(slot) < candidates->slotCount()) {
         const auto& s = m_document.slotList()[static_cast<std::size_t>(slot)];
         const std::size_t count = candidates->count(static_cast<std::size_t>(slot));
-        m_candidateStatus->setText(tr("%1: %n candidate(s)", nullptr, static_cast<int>(count))
-                                       .arg(QString::fromStdString(s.name())));
+        m_candidateStatus->setText((count == 1 ? tr("%1: 1 candidate") : tr("%1: %2 candidates"))
+                                       .arg(QString::fromStdString(s.name()))
+                                       .arg(count));
     } else {
         m_candidateStatus->setText(tr("No slot here"));
     }
     const int stuck = static_cast<int>(candidates->emptySlots());
-    m_stuckStatus->setText(stuck == 0 ? tr("Every slot has candidates")
-                                      : tr("%n slot(s) without candidates", nullptr, stuck));
+    m_stuckStatus->setText(stuck == 0   ? tr("Every slot has candidates")
+                           : stuck == 1 ? tr("1 slot without candidates")
+                                        : tr("%1 slots without candidates").arg(stuck));
 }
 
 void GridWindow::useCandidate(int row)
@@ -644,6 +652,8 @@ void GridWindow::startFill(std::vector<bool> squares)
     m_fillProgress->setWindowTitle(tr("Fill"));
     m_fillProgress->setWindowModality(Qt::WindowModal);
     m_fillProgress->setMinimumDuration(300);
+    // Counts the minimum duration from now: a quick fill shows no dialog.
+    m_fillProgress->setValue(0);
     m_fillProgress->setAutoReset(false);
     m_fillProgress->setAutoClose(false);
     connect(m_fillProgress, &QProgressDialog::canceled, this, &GridWindow::cancelFill);
@@ -696,8 +706,8 @@ void GridWindow::pollFill()
         break;
     case FillAnswer::TimedOut:
         QMessageBox::information(this, tr("Fill"),
-                                 tr("No fill was found within %n second(s). Nothing was changed.",
-                                    nullptr, m_workspace.settings().fillSeconds));
+                                 tr("No fill was found within %1 seconds. Nothing was changed.")
+                                     .arg(m_workspace.settings().fillSeconds));
         break;
     case FillAnswer::Refused:
         QMessageBox::information(this, tr("Fill"),

@@ -1,0 +1,284 @@
+// The live candidates against `lexorin-dict grid` on the same grid and
+// dictionary: every slot's list in the "Candidates" control, its count in
+// the status bar, the red squares of slots without candidates and the grey
+// letters the crossings force; the word options and banned words.
+#include "GridFixture.h"
+#include "ModalBoxes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+
+class GridCandidatesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { GridFixture::isolateSettings(); }
+    void sameAsTheCommandLine_data();
+    void sameAsTheCommandLine();
+    void typedLettersRefreshTheCandidates();
+    void wordOptionsFollowTheDialogAndStay();
+    void bannedWordsLeaveCandidatesAndAreKept();
+    void enterWritesACandidateInOneStep();
+};
+
+namespace {
+
+struct SlotLine
+{
+    QString name;
+    QString pattern;
+    int count = 0;
+    QStringList words;
+};
+
+// `lexorin-dict grid FILE --limit 0` on the test's dictionary, slot by slot.
+QList<SlotLine> commandLineCandidates(const QString& rows, const QStringList& options)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("grid.txt"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(QString(rows).replace(QLatin1Char('/'), QLatin1Char('\n')).toLatin1() + '\n');
+    out.close();
+    QProcess tool;
+    tool.start(QStringLiteral(LEXORIN_DICT_TOOL),
+               QStringList{QStringLiteral("grid"), file, QStringLiteral("--limit"),
+                           QStringLiteral("0"), QStringLiteral("--main"),
+                           QStringLiteral(LEXORIN_RUN_DIR "/Main.Dic"), QStringLiteral("--user"),
+                           QStringLiteral(LEXORIN_RUN_DIR "/no-such-user-dictionary")} +
+                   options);
+    tool.waitForFinished(60000);
+    QList<SlotLine> lines;
+    for (const QByteArray& line : tool.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 4)
+            continue;
+        SlotLine slot{QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]),
+                      fields[2].toInt(),
+                      QString::fromLatin1(fields[3]).split(QLatin1Char(' '), Qt::SkipEmptyParts)};
+        lines << slot;
+    }
+    return lines;
+}
+
+QStringList shownCandidates(GridWindow* window)
+{
+    QStringList words;
+    QAbstractItemModel* model = window->candidateList()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        words << model->index(row, 0).data().toString();
+    return words;
+}
+
+// Goes through every slot with Tab, as a user would, and compares.
+void compareEverySlot(GridFixture& f, const QList<SlotLine>& expected)
+{
+    QCOMPARE(static_cast<int>(f.document().slotList().size()), expected.size());
+    f.view()->goToStart();
+    int stuck = 0;
+    for (const SlotLine& line : expected) {
+        const int slot = f.view()->currentSlot();
+        QCOMPARE(
+            QString::fromStdString(f.document().slotList()[static_cast<std::size_t>(slot)].name()),
+            line.name);
+        QCOMPARE(f.document().pattern(slot), line.pattern);
+        QCOMPARE(shownCandidates(f.window), line.words);
+        QVERIFY2(f.window->candidateStatus()->text().contains(
+                     QStringLiteral("%1: %2 candidate").arg(line.name).arg(line.count)),
+                 qPrintable(f.window->candidateStatus()->text()));
+        // A slot without candidates is red, square by square.
+        for (const int q : f.document().slotList()[static_cast<std::size_t>(slot)].squares) {
+            const QModelIndex square = f.view()->gridModel()->indexOf(q);
+            if (line.count == 0)
+                QVERIFY(square.data(GridModel::StuckRole).toBool());
+        }
+        stuck += line.count == 0;
+        QTest::keyClick(f.view(), Qt::Key_Tab);
+    }
+    QCOMPARE(
+        f.window->stuckStatus()->text(),
+        stuck == 0
+            ? QStringLiteral("Every slot has candidates")
+            : QStringLiteral("%1 slot%2 without candidates").arg(stuck).arg(stuck == 1 ? "" : "s"));
+
+    // A square's letter is forced where every candidate of a slot through it
+    // has the same letter there.
+    const auto& all = f.document().slotList();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const SlotLine& line = expected[static_cast<int>(i)];
+        for (int p = 0; p < all[i].length(); ++p) {
+            const int q = all[i].squares[static_cast<std::size_t>(p)];
+            if (f.document().square(q) != lexorin32::Empty)
+                continue;
+            QSet<QChar> letters;
+            for (const QString& word : line.words)
+                letters.insert(word[p]);
+            const QString forced =
+                f.view()->gridModel()->indexOf(q).data(GridModel::ForcedLetterRole).toString();
+            if (line.count > 0 && line.words.size() == line.count)
+                QCOMPARE(forced, letters.size() == 1 ? QString(*letters.begin()) : QString());
+        }
+    }
+}
+
+QString gridFile(const QString& name)
+{
+    QFile file(QStringLiteral(LEXORIN_SOURCE_DIR "/bench/grids/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll())
+        .trimmed()
+        .replace(QLatin1Char('\n'), QLatin1Char('/'));
+}
+
+} // namespace
+
+void GridCandidatesTest::sameAsTheCommandLine_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("small, one letter given") << "C../.#./...";
+    QTest::newRow("open 5 x 5") << gridFile(QStringLiteral("open5.txt"));
+    QTest::newRow("themed 15 x 15, theme entries given")
+        << gridFile(QStringLiteral("american15.txt"));
+    QTest::newRow("themeless 15 x 15") << gridFile(QStringLiteral("themeless15.txt"));
+    QTest::newRow("a slot no word fits") << "QZX../...../...../...../.....";
+    QTest::newRow("a given entry no dictionary has, a lone square")
+        << "XQJV#/....#/...../##.../#.#..";
+}
+
+void GridCandidatesTest::sameAsTheCommandLine()
+{
+    QFETCH(QString, grid);
+    QVERIFY(!grid.isEmpty());
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(grid);
+    QVERIFY(f.waitForCandidates());
+    // The command line refuses a lone empty square; the window treats it as
+    // a block, so the command line gets it as one.
+    QString asBlocks = grid;
+    if (grid.contains(QLatin1String("#.#")))
+        asBlocks.replace(QLatin1String("#.#"), QLatin1String("###"));
+    const QList<SlotLine> expected = commandLineCandidates(asBlocks, {});
+    QVERIFY(!expected.isEmpty());
+    compareEverySlot(f, expected);
+}
+
+void GridCandidatesTest::typedLettersRefreshTheCandidates()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(gridFile(QStringLiteral("themeless15.txt")));
+    QVERIFY(f.waitForCandidates());
+    // A theme entry typed into 1A, letter by letter, without waiting.
+    QTest::keyClicks(f.view(), QStringLiteral("SCAB"));
+    QVERIFY(f.waitForCandidates());
+    QCOMPARE(f.document().pattern(0).left(4), QStringLiteral("SCAB"));
+    const QString rows = f.gridText();
+    compareEverySlot(f, commandLineCandidates(rows, {}));
+}
+
+void GridCandidatesTest::wordOptionsFollowTheDialogAndStay()
+{
+    const QString grid = QStringLiteral("C..../...../...../...../.....");
+    {
+        GridFixture f;
+        QVERIFY(f.ready);
+        f.setGrid(grid);
+        whenModalOpens(f.window, [](QWidget* box) {
+            auto* dialog = qobject_cast<QDialog*>(box);
+            QVERIFY(dialog);
+            dialog->findChild<QSpinBox*>()->setValue(60);
+            for (QCheckBox* check : dialog->findChildren<QCheckBox*>())
+                if (check->text().contains(QLatin1String("Names")))
+                    check->setChecked(false);
+            dialog->accept();
+        });
+        f.window->action(QStringLiteral("wordOptions"))->trigger();
+        f.workspace->words().waitUntilReady();
+        QCOMPARE(f.workspace->words().choice().minScore, 60);
+        QVERIFY(!f.workspace->words().choice().names);
+        QVERIFY(f.waitForCandidates());
+        compareEverySlot(
+            f, commandLineCandidates(grid, {QStringLiteral("--min-score"), QStringLiteral("60"),
+                                            QStringLiteral("--no-names")}));
+    }
+    // A new start takes them up again.
+    GridFixture again;
+    QCOMPARE(again.workspace->settings().minScore, 60);
+    QVERIFY(!again.workspace->settings().names);
+    QVERIFY(again.workspace->settings().multiword);
+    GridSettings plain = again.workspace->settings();
+    plain.minScore = 0;
+    plain.names = true;
+    again.workspace->setSettings(plain);
+}
+
+void GridCandidatesTest::bannedWordsLeaveCandidatesAndAreKept()
+{
+    QTemporaryDir folder;
+    {
+        GridFixture f(folder.path());
+        QVERIFY(f.ready);
+        f.setGrid(QStringLiteral("C../.#./..."));
+        QVERIFY(f.waitForCandidates());
+        const QStringList before = shownCandidates(f.window);
+        QCOMPARE(before.first(), QStringLiteral("CAN"));
+        f.window->candidateList()->setFocus();
+        f.window->candidateList()->setCurrentIndex(f.window->candidateList()->model()->index(0, 0));
+        QTest::keyClick(f.window->candidateList(), Qt::Key_B, Qt::ControlModifier);
+        f.workspace->words().waitUntilReady();
+        QVERIFY(f.waitForCandidates());
+        QCOMPARE(shownCandidates(f.window), before.mid(1));
+        QFile file(BannedWords::fileNameIn(folder.path()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("CAN\n"));
+    }
+    // Kept for the next start, and let in again from the dialog.
+    GridFixture f(folder.path());
+    QVERIFY(f.ready);
+    QVERIFY(f.workspace->banned().contains(QStringLiteral("CAN")));
+    f.setGrid(QStringLiteral("C../.#./..."));
+    QVERIFY(f.waitForCandidates());
+    QVERIFY(!shownCandidates(f.window).contains(QStringLiteral("CAN")));
+    whenModalOpens(f.window, [](QWidget* box) {
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (button->text().contains(QLatin1String("Allow")))
+                button->click();
+        qobject_cast<QDialog*>(box)->reject();
+    });
+    f.window->action(QStringLiteral("bannedWords"))->trigger();
+    f.workspace->words().waitUntilReady();
+    QVERIFY(f.waitForCandidates());
+    QCOMPARE(shownCandidates(f.window).first(), QStringLiteral("CAN"));
+    QVERIFY(f.workspace->banned().words().empty());
+}
+
+void GridCandidatesTest::enterWritesACandidateInOneStep()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("C../.#./..."));
+    QVERIFY(f.waitForCandidates());
+    QListView* list = f.window->candidateList();
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(2, 0));
+    const QString word = list->currentIndex().data().toString();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(f.document().pattern(0), word);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.document().pattern(0), QStringLiteral("C??"));
+}
+
+QTEST_MAIN(GridCandidatesTest)
+#include "tst_grid_candidates.moc"
