@@ -5,6 +5,7 @@
 #include "SearchRequest.h"
 
 #include "matching/CompiledDictionary.h"
+#include "matching/MergedWords.h"
 #include "userdictionary/UserDictionary.h"
 
 #include <memory>
@@ -29,33 +30,12 @@ public:
     // each returns false.
     template <typename Each> void forEachMatch(const lexorin32::Matcher& matcher, Each each) const
     {
-        const auto mainWords = m_main->find(matcher, {});
-        if (!m_user) {
-            while (const auto w = mainWords->next())
-                if (!each(*w, mainWords->info()))
-                    return;
-            return;
-        }
-        const auto userWords = m_user->find(matcher, {});
-        auto a = mainWords->next(), b = userWords->next();
-        while (a || b) {
-            std::string_view w;
-            lexorin32::EntryInfo info;
-            if (!b || (a && *a < *b)) {
-                w = *a;
-                info = mainWords->info();
-                a = mainWords->next();
-            } else {
-                if (a && *a == *b)
-                    a = mainWords->next();
-                w = *b;
-                info = lexorin32::UserWordInfo;
-                b = userWords->next();
-            }
-            if (!each(w, info))
-                return;
-        }
+        lexorin32::forEachMergedWord(*m_main, user(), matcher, each);
     }
+
+    const lexorin32::Dictionary& main() const { return *m_main; }
+    // None when there is no user dictionary.
+    const lexorin32::Dictionary* user() const { return m_user ? &*m_user : nullptr; }
 
     // Built from a scored list: the scores tell common entries from rare ones.
     bool scored() const { return m_main->image().scored(); }

@@ -1,6 +1,7 @@
 #include "GridInput.h"
 
 #include "GridWords.h"
+#include "Messages.h"
 
 namespace cli {
 
@@ -18,7 +19,16 @@ std::variant<GridInput, std::string> readGridInput(Arguments arguments, bool fil
     if (auto* refused = std::get_if<std::string>(&loaded))
         return std::move(*refused);
     return GridInput{std::move(request), std::move(file),
-                     std::move(std::get<lexorin32::WordIndex>(loaded))};
+                     lexorin32::GridSession(std::move(std::get<lexorin32::WordIndex>(loaded)))};
+}
+
+std::string noEntryTwice(const GridFile& file, std::pair<std::size_t, std::size_t> slots)
+{
+    std::string entry;
+    for (const int q : file.slots[slots.first].squares)
+        entry.push_back(file.grid.squares[static_cast<std::size_t>(q)]);
+    return "no fill: " + file.slots[slots.first].name() + " and " +
+           file.slots[slots.second].name() + " are both " + entry + ", and no entry may come twice";
 }
 
 } // namespace cli

@@ -1,5 +1,6 @@
 // The words a grid's slots may take: those of both dictionaries with the
-// lengths of its open slots, scored, less what the request's options leave out.
+// lengths of its open slots, scored, less what the request's options leave out
+// (and the offensive entries, unless the request allows them).
 #pragma once
 
 #include "GridFile.h"

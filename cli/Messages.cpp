@@ -84,7 +84,8 @@ std::string_view usageText()
 {
     return R"(Usage: lexorin-dict search crosswords|anagrams|inwords QUERY [OPTION...]
        lexorin-dict search phrases LETTERS [OPTION...]
-       lexorin-dict build [--language L] [--phrases LIST]... WORDLIST... OUTPUT
+       lexorin-dict build [--language L] [--phrases LIST]... [--offensive LIST]...
+                         WORDLIST... OUTPUT
        lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict grid FILE [OPTION...]
        lexorin-dict fill FILE [OPTION...]
@@ -126,10 +127,12 @@ Options:
   --show-score      print each entry as ENTRY;SCORE
   --no-names        leave out names (words only ever spelled with a capital)
   --no-multiword    leave out multi-word entries (ATHOME)
+  --no-offensive    leave out offensive entries (obscene, vulgar, slurs)
 
 build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded
 by the crossword rules of the language: --language L; German writes AE, OE,
-UE and SS) and lists of multi-word entries into one main dictionary.
+UE and SS) and lists of multi-word entries (--phrases LIST) into one main
+dictionary; --offensive LIST flags the entries it names as offensive.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
 default /usr/share/wordnet): each part of speech and every sense; a multi-word
 entry may be written as the dictionary holds it (ATHOME for "at home"); the
@@ -148,17 +151,20 @@ first (--limit N of them, default 20, 0 for all). fill prints the grid with
 every square filled, no entry twice, in the input's format.
   --min-score N, --no-names, --no-multiword, --main, --user, --language L
                     as for search
+  --allow-offensive  take offensive entries too (left out unless asked for)
   --seed N          fill: the seed of its restarts (default 0); the same seed
                     gives the same fill
   --timeout S       fill: give up after S seconds (default 60)
+  --jobs N          fill: at most N threads (default: one per processor this
+                    process may run on)
   --output text|ipuz  fill: the format written (default: the input's)
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
-where a command reports that (define: no word known; grid, fill: the grid
-has no fill); 2 bad arguments, a
-malformed query or input, an unreadable file, an unknown or uninstalled
-language; 3 the output could not be written; 4 a command gave up when its time
-ran out. A reader that goes away (| head) ends the output quietly, with 0.
+where a command reports that (define: no word known; grid, fill: the grid has
+no fill); 2 bad arguments, a malformed query or input, an unreadable file, an
+unknown or uninstalled language; 3 the output could not be written; 4 a command
+gave up when its time ran out. A reader that goes away (| head) ends the output
+quietly, with 0.
 )";
 }
 

@@ -3,8 +3,6 @@
 #include "Dictionaries.h"
 #include "Languages.h"
 
-#include "matching/QueryMatcher.h"
-
 std::variant<std::shared_ptr<const DictionaryWords>, std::string>
 DictionaryWords::load(const DictionaryFiles& files)
 {
@@ -25,19 +23,12 @@ DictionaryWords::load(const DictionaryFiles& files)
 
 DictionaryWords::~DictionaryWords() = default;
 
-void DictionaryWords::forEachWord(std::size_t length,
-                                  const std::function<void(const DictionaryWord&)>& each) const
+const lexorin32::Dictionary& DictionaryWords::main() const
 {
-    const lexorin32::QueryMatcher sized(std::nullopt, std::nullopt, length, length);
-    m_dictionaries->forEachMatch(sized, [&](std::string_view word, lexorin32::EntryInfo info) {
-        each({word, info.score, info.isName(), info.isMultiword()});
-        return true;
-    });
+    return m_dictionaries->main();
 }
 
-WordsOfLength DictionaryWords::wordsOfLength() const
+const lexorin32::Dictionary* DictionaryWords::user() const
 {
-    return [this](std::size_t length, const std::function<void(const DictionaryWord&)>& each) {
-        forEachWord(length, each);
-    };
+    return m_dictionaries->user();
 }

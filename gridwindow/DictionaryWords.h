@@ -3,8 +3,6 @@
 // loads them (cli/Dictionaries.h), so that both see the same words.
 #pragma once
 
-#include "GridEngine.h"
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +10,10 @@
 
 namespace cli {
 class Dictionaries;
-struct Language;
 } // namespace cli
+namespace lexorin32 {
+class Dictionary;
+} // namespace lexorin32
 
 struct DictionaryFiles
 {
@@ -30,12 +30,9 @@ public:
     load(const DictionaryFiles& files);
     ~DictionaryWords();
 
-    // Hands every word of one length to `each`, ascending, a word of both
-    // dictionaries once.
-    void forEachWord(std::size_t length,
-                     const std::function<void(const DictionaryWord&)>& each) const;
-    // As GridWords takes them.
-    WordsOfLength wordsOfLength() const;
+    const lexorin32::Dictionary& main() const;
+    // Null when there is no user dictionary.
+    const lexorin32::Dictionary* user() const;
 
 private:
     DictionaryWords() = default;

@@ -1,74 +1,65 @@
 #include "GridEngine.h"
 
-#include "grid/DenseGridFiller.h"
-#include "grid/FillImprover.h"
-#include "grid/FillPortfolio.h"
-#include "grid/Filler.h"
-#include "grid/GridDomains.h"
-#include "grid/WordIndex.h"
+#include "grid/GridSession.h"
+#include "grid/GridWordList.h"
 #include "matching/Word.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <mutex>
+#include <new>
 #include <thread>
 
-GridWords::GridWords(const WordsOfLength& words, const WordChoice& choice)
-    : m_choice(choice), m_index(std::make_unique<lexorin32::WordIndex>())
+GridWords::GridWords(const lexorin32::Dictionary& main, const lexorin32::Dictionary* user,
+                     const WordChoice& choice)
+    : m_choice(choice)
 {
-    std::vector<lexorin32::ScoredWord> kept;
-    for (std::size_t length = 2; length <= lexorin32::MaxWordLength; ++length) {
-        kept.clear();
-        words(length, [&](const DictionaryWord& w) {
-            if (w.score >= choice.minScore && (choice.names || !w.name) &&
-                (choice.multiword || !w.multiword) && !choice.banned.contains(std::string(w.text)))
-                kept.push_back({w.text, w.score});
-        });
-        m_index->addLength(length, kept);
-    }
+    lexorin32::GridWordOptions options;
+    options.minScore = choice.minScore;
+    options.noNames = !choice.names;
+    options.noMultiword = !choice.multiword;
+    options.allowOffensive = choice.offensive;
+    options.banned.insert(choice.banned.begin(), choice.banned.end());
+    // Every length a slot may have: the grid is drawn after the words are read.
+    const std::vector<bool> every(lexorin32::MaxWordLength + 1, true);
+    m_session = std::make_unique<lexorin32::GridSession>(
+        lexorin32::gatherGridWords(main, user, options, every));
 }
 
 GridWords::~GridWords() = default;
 
 std::optional<int> GridWords::score(std::string_view word) const
 {
-    if (const auto k = m_index->find(word))
-        return m_index->score(static_cast<int>(word.size()), *k);
+    const lexorin32::WordIndex& index = m_session->words();
+    if (const auto k = index.find(word))
+        return index.score(static_cast<int>(word.size()), *k);
     return std::nullopt;
 }
 
+GridCandidates::GridCandidates() = default;
 GridCandidates::~GridCandidates() = default;
 
 std::vector<Candidate> GridCandidates::words(std::size_t slot, std::size_t most) const
 {
     std::vector<Candidate> list;
-    if (!m_domains || slot >= m_slots.size() || most == 0)
+    if (!m_found || slot >= m_slots.size() || most == 0)
         return list;
-    const lexorin32::Slot& s = m_slots[slot];
-    if (m_domains->isGiven(slot)) {
+    if (m_found->isGiven(slot)) {
         std::string word;
-        for (const int q : s.squares)
+        for (const int q : m_slots[slot].squares)
             word.push_back(m_grid.squares[static_cast<std::size_t>(q)]);
         const auto score = m_words->score(word);
         list.push_back({std::move(word), score});
         return list;
     }
-    const lexorin32::WordIndex& index = m_words->index();
-    list.reserve(std::min(most, m_counts[slot]));
-    m_domains->forEachWord(slot, [&](std::size_t k) {
-        list.push_back({std::string(index.word(s.length(), k)), m_domains->score(slot, k)});
-        return list.size() < most;
-    });
+    for (const lexorin32::GridCandidate& c : m_found->list(slot, most))
+        list.push_back({std::string(c.text), c.score});
     return list;
 }
 
 std::size_t GridCandidates::emptySlots() const
 {
-    std::size_t empty = 0;
-    for (const std::size_t c : m_counts)
-        empty += c == 0;
-    return empty;
+    return static_cast<std::size_t>(std::count(m_counts.begin(), m_counts.end(), std::size_t{0}));
 }
 
 namespace {
@@ -89,7 +80,8 @@ lexorin32::Grid withLoneSquaresBlocked(const lexorin32::Grid& grid,
     return blocked;
 }
 
-// The slots that no word can fill, or nothing.
+// Why no word can fill the grid as it is drawn, or nothing; `tooLong` gets
+// the runs longer than any word.
 std::optional<std::string> refusalOf(const std::vector<lexorin32::Slot>& slots,
                                      std::vector<std::size_t>* tooLong = nullptr)
 {
@@ -111,6 +103,21 @@ std::optional<std::string> refusalOf(const std::vector<lexorin32::Slot>& slots,
     return std::nullopt;
 }
 
+std::string slotText(const lexorin32::Grid& grid, const lexorin32::Slot& slot)
+{
+    std::string text;
+    for (const int q : slot.squares)
+        text.push_back(grid.squares[static_cast<std::size_t>(q)]);
+    return text;
+}
+
+std::string bothSlots(const lexorin32::Grid& grid, const std::vector<lexorin32::Slot>& slots,
+                      std::pair<std::size_t, std::size_t> repeated)
+{
+    return slots[repeated.first].name() + " and " + slots[repeated.second].name() + " are both " +
+           slotText(grid, slots[repeated.first]) + ", and no entry may come twice";
+}
+
 } // namespace
 
 std::shared_ptr<const GridCandidates> findCandidates(std::shared_ptr<const GridWords> words,
@@ -122,25 +129,31 @@ std::shared_ptr<const GridCandidates> findCandidates(std::shared_ptr<const GridW
     found->m_grid = grid;
     found->m_slots = lexorin32::numberSlots(grid);
     found->m_counts.assign(found->m_slots.size(), 0);
-    if (const auto refusal = refusalOf(found->m_slots, &found->m_refusedSlots)) {
+    if (const auto refusal = refusalOf(found->m_slots, &found->m_broken)) {
         found->m_refusal = *refusal;
         return found;
     }
-    if (cancelled.load(std::memory_order_relaxed))
-        return nullptr;
     const lexorin32::Grid engineGrid = withLoneSquaresBlocked(grid, found->m_slots);
-    found->m_domains =
-        std::make_unique<lexorin32::GridDomains>(engineGrid, found->m_slots, words->index());
-    if (cancelled.load(std::memory_order_relaxed))
+    lexorin32::CandidateRequest request;
+    request.cancel = &cancelled;
+    try {
+        found->m_found = std::make_unique<lexorin32::GridCandidates>(
+            words->session().candidates(engineGrid, found->m_slots, request));
+    } catch (const std::bad_alloc&) {
+        found->m_refusal = "there is not enough memory for this grid's candidates";
+        return found;
+    }
+    if (found->m_found->cancelled())
         return nullptr;
-    found->m_domains->makeConsistent();
     for (std::size_t i = 0; i < found->m_slots.size(); ++i)
-        found->m_counts[i] = found->m_domains->count(i);
+        found->m_counts[i] = found->m_found->count(i);
     found->m_forced.assign(grid.squares.size(), 0);
-    for (std::size_t q = 0; q < grid.squares.size(); ++q) {
-        const std::uint32_t letters = found->m_domains->letters(static_cast<int>(q));
-        if (engineGrid.squares[q] == lexorin32::Empty && std::popcount(letters) == 1)
-            found->m_forced[q] = static_cast<char>('A' + std::countr_zero(letters));
+    for (std::size_t q = 0; q < grid.squares.size(); ++q)
+        if (engineGrid.squares[q] == lexorin32::Empty)
+            found->m_forced[q] = found->m_found->forced(static_cast<int>(q));
+    if (const auto repeated = found->m_found->repeated()) {
+        found->m_repetition = bothSlots(grid, found->m_slots, *repeated);
+        found->m_broken = {repeated->first, repeated->second};
     }
     return found;
 }
@@ -159,97 +172,68 @@ struct FillJob::State
     mutable std::mutex lock;
     bool finished = false;
     FillAnswer answer;
+    std::optional<double> progress;
+    std::atomic<bool> cancel{false};
 };
 
 namespace {
 
-// The whole grid filled as `lexorin-dict fill` fills it, so that the same
-// seed gives the same fill: a grid without blocks letter by letter first,
-// any other several ways at once and the best kept.
-lexorin32::FillResult fillWhole(const lexorin32::Grid& grid,
-                                const std::vector<lexorin32::Slot>& slots,
-                                const lexorin32::WordIndex& words, std::uint64_t seed,
-                                std::chrono::steady_clock::time_point deadline)
-{
-    if (!lexorin32::suitsDenseFill(grid))
-        return lexorin32::fillBestOfRuns(grid, slots, words, seed, deadline);
-    lexorin32::GridDomains domains(grid, slots, words);
-    const std::vector<bool> given = domains.givenSlots();
-    lexorin32::FillResult result;
-    result.outcome = lexorin32::FillResult::TimedOut;
-    if (domains.makeConsistent())
-        result = lexorin32::fillDenseGrid(grid, slots, words, domains, seed, deadline);
-    if (result.outcome == lexorin32::FillResult::TimedOut &&
-        std::chrono::steady_clock::now() < deadline)
-        result = lexorin32::fillGrid(domains, seed, deadline);
-    if (result.outcome == lexorin32::FillResult::Filled)
-        lexorin32::improveFill(grid, slots, words, given, result.words, seed, deadline);
-    return result;
-}
-
 FillAnswer runFill(const GridWords& words, const FillRequest& request,
-                   std::chrono::steady_clock::time_point deadline)
+                   std::chrono::steady_clock::time_point deadline, const std::atomic<bool>& cancel,
+                   std::function<void(const lexorin32::FillProgress&)> progress)
 {
     FillAnswer answer;
-    const std::vector<lexorin32::Slot> all = lexorin32::numberSlots(request.grid);
-    if (const auto refusal = refusalOf(all)) {
+    answer.grid = request.grid;
+    const std::vector<lexorin32::Slot> slots = lexorin32::numberSlots(request.grid);
+    if (const auto refusal = refusalOf(slots)) {
         answer.message = *refusal;
         return answer;
     }
-    const lexorin32::Grid grid = withLoneSquaresBlocked(request.grid, all);
-    const bool whole = request.squares.empty();
-    // A selection: the entries through its empty squares, and every complete
-    // entry so that none of them is repeated.
-    std::vector<lexorin32::Slot> slots;
-    for (const auto& slot : all) {
-        bool chosen = whole, complete = true;
-        for (const int q : slot.squares) {
-            const auto at = static_cast<std::size_t>(q);
-            complete = complete && grid.squares[at] != lexorin32::Empty;
-            chosen = chosen || (request.squares[at] && grid.squares[at] == lexorin32::Empty);
-        }
-        if (chosen || complete)
-            slots.push_back(slot);
+    const lexorin32::Grid grid = withLoneSquaresBlocked(request.grid, slots);
+    lexorin32::FillRequest fill;
+    fill.seed = request.seed;
+    fill.deadline = deadline;
+    fill.cancel = &cancel;
+    fill.progress = std::move(progress);
+    // A selection fills its empty squares: the letters in it stay too.
+    if (!request.squares.empty()) {
+        fill.mayChange.assign(grid.squares.size(), false);
+        for (std::size_t q = 0; q < grid.squares.size(); ++q)
+            fill.mayChange[q] = request.squares[q] && grid.squares[q] == lexorin32::Empty;
     }
-    answer.grid = request.grid;
-    const bool anyToFill = std::any_of(slots.begin(), slots.end(), [&](const auto& slot) {
-        return std::any_of(slot.squares.begin(), slot.squares.end(), [&](int q) {
-            return grid.squares[static_cast<std::size_t>(q)] == lexorin32::Empty;
-        });
-    });
-    if (!anyToFill) {
+    lexorin32::GridFill result;
+    try {
+        result = words.session().fill(grid, slots, fill);
+    } catch (const std::bad_alloc&) {
+        result.outcome = lexorin32::GridFill::Outcome::OutOfMemory;
+    }
+    using Outcome = lexorin32::GridFill::Outcome;
+    switch (result.outcome) {
+    case Outcome::Filled:
         answer.outcome = FillAnswer::Filled;
-        return answer;
-    }
-    const lexorin32::WordIndex& index = words.index();
-    const lexorin32::FillResult result =
-        whole ? fillWhole(grid, slots, index, request.seed, deadline)
-              : lexorin32::fillBestOfRuns(grid, slots, index, request.seed, deadline);
-    if (result.outcome == lexorin32::FillResult::TimedOut) {
+        // The lone squares the engine took as blocks stay empty.
+        for (std::size_t q = 0; q < grid.squares.size(); ++q)
+            if (request.grid.squares[q] != lexorin32::Block && grid.squares[q] != lexorin32::Block)
+                answer.grid.squares[q] = result.grid.squares[q];
+        break;
+    case Outcome::TimedOut:
         answer.outcome = FillAnswer::TimedOut;
-        return answer;
-    }
-    if (result.outcome == lexorin32::FillResult::NoFill) {
+        break;
+    case Outcome::Cancelled:
+        answer.outcome = FillAnswer::Cancelled;
+        break;
+    case Outcome::OutOfMemory:
+        answer.outcome = FillAnswer::Refused;
+        answer.message = "there is not enough memory to fill this grid";
+        break;
+    case Outcome::NoFill:
         answer.outcome = FillAnswer::NoFill;
-        answer.message =
-            result.emptied ? slots[*result.emptied].name() + " has no word that fits its crossings"
-                           : "every choice of words was tried";
-        return answer;
+        answer.message = result.repeated  ? bothSlots(request.grid, slots, *result.repeated)
+                         : result.emptied ? slots[*result.emptied].name() +
+                                                " has no word that fits its crossings"
+                                          : "every choice of words was tried";
+        break;
     }
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const auto& slot = slots[i];
-        if (std::none_of(slot.squares.begin(), slot.squares.end(), [&](int q) {
-                return grid.squares[static_cast<std::size_t>(q)] == lexorin32::Empty;
-            }))
-            continue; // given: the fill has no word of its own for it
-        const std::string_view word = index.word(slot.length(), result.words[i]);
-        for (std::size_t p = 0; p < word.size(); ++p) {
-            const auto q = static_cast<std::size_t>(slot.squares[p]);
-            if (whole || request.squares[q])
-                answer.grid.squares[q] = word[p];
-        }
-    }
-    answer.outcome = FillAnswer::Filled;
     return answer;
 }
 
@@ -262,18 +246,28 @@ std::shared_ptr<FillJob> FillJob::start(std::shared_ptr<const GridWords> words, 
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(request.timeout));
-    // The engine's fills stop only at their deadline: a cancelled one runs on
-    // to it, holding its words and state, and its answer is dropped.
     ++fillsRunning;
-    std::thread([state = job->m_state, words = std::move(words), request = std::move(request),
-                 deadline] {
-        FillAnswer answer = runFill(*words, request, deadline);
-        --fillsRunning;
-        const std::lock_guard guard(state->lock);
-        if (!state->finished) {
-            state->answer = std::move(answer);
-            state->finished = true;
+    std::thread([owned = job->m_state, held = std::move(words), request = std::move(request),
+                 deadline]() mutable {
+        {
+            // Held here, not in the closure: they go before the count drops.
+            const auto state = std::move(owned);
+            const auto index = std::move(held);
+            const auto progress = [&state](const lexorin32::FillProgress& p) {
+                const std::lock_guard guard(state->lock);
+                if (p.slots > 0)
+                    state->progress = static_cast<double>(p.deepest) / static_cast<double>(p.slots);
+            };
+            FillAnswer answer = runFill(*index, request, deadline, state->cancel, progress);
+            {
+                const std::lock_guard guard(state->lock);
+                if (!state->finished) {
+                    state->answer = std::move(answer);
+                    state->finished = true;
+                }
+            }
         }
+        --fillsRunning;
     }).detach();
     return job;
 }
@@ -293,11 +287,13 @@ const FillAnswer& FillJob::answer() const
 
 std::optional<double> FillJob::progress() const
 {
-    return std::nullopt;
+    const std::lock_guard guard(m_state->lock);
+    return m_state->progress;
 }
 
 void FillJob::cancel()
 {
+    m_state->cancel.store(true);
     const std::lock_guard guard(m_state->lock);
     if (m_state->finished)
         return;

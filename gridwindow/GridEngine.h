@@ -1,10 +1,14 @@
-// The construction window's one door to the engine's grid part: the words
-// every grid of the window is filled from, built once; the candidates of
-// every slot for the letters of the moment (the greatest arc-consistent
-// domains, as `lexorin-dict grid` gives them); and fills of the whole grid
-// or of chosen squares, as `lexorin-dict fill` makes them, on threads of
-// their own. Nothing else in the window includes the engine's grid headers
-// but the grid itself (Grid.h, Slots.h).
+// The construction window's one door to the engine's grid part, a grid
+// session (lexorin32's GridSession.h): the words every grid of the window is
+// filled from, indexed once; the candidates of every slot for the letters of
+// the moment, exactly those of `lexorin-dict grid`; and fills of the whole
+// grid or of chosen squares on threads of their own, the same as `lexorin-
+// dict fill` for the same seed. Nothing else in the window includes the
+// engine's grid headers but the grid itself (Grid.h, Slots.h).
+//
+// A grid being drawn may not be one the engine takes: an empty square in no
+// slot is a block to it (it touches no slot), and a run longer than any word
+// refuses the grid's candidates and fills, naming the run.
 #pragma once
 
 #include "grid/Grid.h"
@@ -12,17 +16,18 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lexorin32 {
-class GridDomains;
-class WordIndex;
+class Dictionary;
+class GridCandidates;
+class GridSession;
 } // namespace lexorin32
 
 // Which words of the dictionaries a grid may take.
@@ -31,31 +36,22 @@ struct WordChoice
     int minScore = 0;
     bool names = true;
     bool multiword = true;
+    // A published grid carries none unless asked to.
+    bool offensive = false;
     // Capitals; left out of every slot.
     std::set<std::string> banned;
 
     friend bool operator==(const WordChoice&, const WordChoice&) = default;
 };
 
-// What the dictionaries give the index: each word of one length with its
-// score, and whether it is a name or several words.
-struct DictionaryWord
-{
-    std::string_view text;
-    std::uint8_t score = 50;
-    bool name = false;
-    bool multiword = false;
-};
-using WordsOfLength =
-    std::function<void(std::size_t length, const std::function<void(const DictionaryWord&)>&)>;
-
 // The words of every length a slot may have, by score, built once for a
 // choice and shared by every grid and thread.
 class GridWords
 {
 public:
-    // `words` is asked for each length once, while this is built.
-    GridWords(const WordsOfLength& words, const WordChoice& choice);
+    // `user` may be null.
+    GridWords(const lexorin32::Dictionary& main, const lexorin32::Dictionary* user,
+              const WordChoice& choice);
     ~GridWords();
     GridWords(const GridWords&) = delete;
     GridWords& operator=(const GridWords&) = delete;
@@ -63,11 +59,11 @@ public:
     const WordChoice& choice() const { return m_choice; }
     // The score of a word the index holds; nothing for another.
     std::optional<int> score(std::string_view word) const;
-    const lexorin32::WordIndex& index() const { return *m_index; }
+    const lexorin32::GridSession& session() const { return *m_session; }
 
 private:
     WordChoice m_choice;
-    std::unique_ptr<lexorin32::WordIndex> m_index;
+    std::unique_ptr<lexorin32::GridSession> m_session;
 };
 
 struct Candidate
@@ -76,7 +72,7 @@ struct Candidate
     std::optional<int> score; // none for a given entry the dictionaries lack
 };
 
-// The candidates of every slot of one grid, slots numbered as findSlots
+// The candidates of every slot of one grid, slots numbered as numberSlots
 // (Slots.h) numbers them.
 class GridCandidates
 {
@@ -86,8 +82,11 @@ public:
     // Why the grid has no candidates at all (a run longer than any word, no
     // slot); empty when it has them.
     const std::string& refusal() const { return m_refusal; }
-    // With a refusal: the slots it is about (too long), for marking.
-    const std::vector<std::size_t>& refusedSlots() const { return m_refusedSlots; }
+    // The slots that break the grid: runs too long, or two complete entries
+    // that are the same; for marking.
+    const std::vector<std::size_t>& brokenSlots() const { return m_broken; }
+    // "1A and 3A are both CAT": two slots with one entry; empty for none.
+    const std::string& repetition() const { return m_repetition; }
 
     // The grid they are for.
     const lexorin32::Grid& grid() const { return m_grid; }
@@ -109,16 +108,17 @@ private:
     friend std::shared_ptr<const GridCandidates> findCandidates(std::shared_ptr<const GridWords>,
                                                                 const lexorin32::Grid&,
                                                                 const std::atomic<bool>&);
-    GridCandidates() = default;
+    GridCandidates();
 
     std::shared_ptr<const GridWords> m_words;
     lexorin32::Grid m_grid;
     std::vector<lexorin32::Slot> m_slots;
-    std::unique_ptr<lexorin32::GridDomains> m_domains;
+    std::unique_ptr<lexorin32::GridCandidates> m_found;
     std::vector<std::size_t> m_counts;
     std::vector<char> m_forced;
     std::string m_refusal;
-    std::vector<std::size_t> m_refusedSlots;
+    std::string m_repetition;
+    std::vector<std::size_t> m_broken;
 };
 
 // The candidates of the grid's slots; nothing when `cancelled` was set before
@@ -130,8 +130,8 @@ std::shared_ptr<const GridCandidates> findCandidates(std::shared_ptr<const GridW
 struct FillRequest
 {
     lexorin32::Grid grid;
-    // The squares to fill; empty for every empty square. Other squares keep
-    // what they have, and only the entries through these must be words.
+    // The squares to fill; empty for every empty square. A letter is kept
+    // wherever it is, and only the entries through these must be words.
     std::vector<bool> squares;
     std::uint64_t seed = 0;
     double timeout = 60; // seconds
@@ -152,8 +152,8 @@ struct FillAnswer
     std::string message;
 };
 
-// A fill running on threads of its own. It holds the words it fills from
-// until it ends, so the window may go on or close meanwhile.
+// A fill running on threads of its own, holding the words it fills from
+// until it ends.
 class FillJob
 {
 public:
@@ -165,9 +165,11 @@ public:
     bool finished() const;
     // Only once finished.
     const FillAnswer& answer() const;
-    // How far the fill has gone, 0 to 1; nothing when it cannot tell.
+    // How far the fill has gone, 0 to 1: the share of the slots that held a
+    // word at once at the deepest of its search; nothing before it tells.
     std::optional<double> progress() const;
-    // Stops it: the answer is Cancelled from now on.
+    // Stops it: the answer is Cancelled from now on, and its threads end
+    // within milliseconds.
     void cancel();
     // How many fills, cancelled or not, still run on threads of their own.
     static int running();

@@ -109,11 +109,8 @@ void GridModel::recomputeStuck()
         for (const int q : slotList[slot].squares)
             m_stuck[static_cast<std::size_t>(q)] = true;
     };
-    if (!m_candidates->refusal().empty()) {
-        for (const std::size_t slot : m_candidates->refusedSlots())
-            mark(slot);
-        return;
-    }
+    for (const std::size_t slot : m_candidates->brokenSlots())
+        mark(slot);
     for (std::size_t i = 0; i < slotList.size() && i < m_candidates->slotCount(); ++i)
         if (m_candidates->count(i) == 0)
             mark(i);

@@ -13,6 +13,8 @@ struct GridSettings
     int minScore = 0;
     bool names = true;
     bool multiword = true;
+    // As lexorin-dict's --allow-offensive.
+    bool offensive = false;
     // As lexorin-dict fill's --seed and --timeout.
     std::uint64_t seed = 0;
     int fillSeconds = 60;

@@ -582,9 +582,12 @@ void GridWindow::updateStatus()
         m_candidateStatus->setText(tr("No slot here"));
     }
     const int stuck = static_cast<int>(candidates->emptySlots());
-    m_stuckStatus->setText(stuck == 0   ? tr("Every slot has candidates")
-                           : stuck == 1 ? tr("1 slot without candidates")
-                                        : tr("%1 slots without candidates").arg(stuck));
+    QString stuckText = stuck == 0   ? tr("Every slot has candidates")
+                        : stuck == 1 ? tr("1 slot without candidates")
+                                     : tr("%1 slots without candidates").arg(stuck);
+    if (!candidates->repetition().empty())
+        stuckText = QString::fromStdString(candidates->repetition());
+    m_stuckStatus->setText(stuckText);
 }
 
 void GridWindow::useCandidate(int row)

@@ -23,6 +23,11 @@ WordOptionsDialog::WordOptionsDialog(const GridSettings& settings, QWidget* pare
     m_multiword = new QCheckBox(tr("M&ulti-word entries"), this);
     m_multiword->setChecked(settings.multiword);
     form->addRow(m_multiword);
+    m_offensive = new QCheckBox(tr("&Offensive entries"), this);
+    m_offensive->setChecked(settings.offensive);
+    m_offensive->setToolTip(
+        tr("Slurs, vulgarisms and the like, left out of grids unless asked for"));
+    form->addRow(m_offensive);
     m_seed = new QSpinBox(this);
     m_seed->setRange(0, std::numeric_limits<int>::max());
     m_seed->setValue(static_cast<int>(std::min<std::uint64_t>(
@@ -46,6 +51,7 @@ GridSettings WordOptionsDialog::settings() const
     s.minScore = m_minScore->value();
     s.names = m_names->isChecked();
     s.multiword = m_multiword->isChecked();
+    s.offensive = m_offensive->isChecked();
     s.seed = static_cast<std::uint64_t>(m_seed->value());
     s.fillSeconds = m_seconds->value();
     return s;

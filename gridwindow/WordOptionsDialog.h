@@ -1,5 +1,5 @@
 // Options > Words and Fill: which entries the candidates and fills take
-// (minimum score, names, multi-word entries) and how a fill runs (its seed
+// (minimum score, names, multi-word and offensive entries) and how a fill runs (its seed
 // and time limit), as lexorin-dict's options of the same names.
 #pragma once
 
@@ -25,6 +25,7 @@ private:
     QSpinBox* m_minScore;
     QCheckBox* m_names;
     QCheckBox* m_multiword;
+    QCheckBox* m_offensive;
     QSpinBox* m_seed;
     QSpinBox* m_seconds;
 };

@@ -31,7 +31,8 @@ void WordSupply::build()
         m_builder.join();
     const quint64 generation = ++m_generation;
     m_builder = std::thread([this, dictionaries = m_dictionaries, choice = m_choice, generation] {
-        auto words = std::make_shared<const GridWords>(dictionaries->wordsOfLength(), choice);
+        auto words =
+            std::make_shared<const GridWords>(dictionaries->main(), dictionaries->user(), choice);
         QMetaObject::invokeMethod(
             this,
             [this, words, generation] {

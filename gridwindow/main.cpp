@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QThread>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
@@ -78,12 +78,10 @@ int main(int argc, char* argv[])
             window->keeper().keepNow();
     });
     const int status = QApplication::exec();
+    // The windows go, cancelling their fills, whose threads then end within
+    // milliseconds: none may meet the program's end.
     workspace.reset();
-    // A cancelled fill runs on to its deadline; its thread must not meet the
-    // program's end.
-    if (FillJob::running() > 0) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
+    for (int waited = 0; FillJob::running() > 0 && waited < 200; ++waited)
+        QThread::msleep(10);
     return status;
 }

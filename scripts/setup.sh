@@ -22,8 +22,12 @@ run_packages=(
     # Portuguese (European and Brazilian) and Dutch
     wfrench wngerman witalian wspanish wportuguese wbrazilian wdutch
     # the meanings of words and the multi-word entries (WordNet's database),
-    # optional when the program runs
+    # optional when the program runs; it also scores the entries and marks the
+    # offensive ones
     wordnet-base
+    # the main dictionary's scores: word counts of the Wall Street Journal and
+    # the words the CMU pronouncing dictionary knows
+    festlex-poslex festlex-cmu
 )
 
 # Testing and benchmarking it, on top of the above.
@@ -42,6 +46,9 @@ test_packages=(
     man-db groff-base
     # peers the benchmarks compare against
     an wordplay hyperfine wordnet-dev qxw
+    # the ranking benchmark's judge of how much words are used, a source the
+    # scores do not read: a large dictionary's running text and the fortunes
+    dict-gcide fortunes
 )
 
 case "${1:-}" in

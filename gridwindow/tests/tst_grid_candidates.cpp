@@ -28,6 +28,7 @@ private slots:
     void wordOptionsFollowTheDialogAndStay();
     void bannedWordsLeaveCandidatesAndAreKept();
     void enterWritesACandidateInOneStep();
+    void anEntryTwiceIsMarked();
 };
 
 namespace {
@@ -227,13 +228,15 @@ void GridCandidatesTest::wordOptionsFollowTheDialogAndStay()
 void GridCandidatesTest::bannedWordsLeaveCandidatesAndAreKept()
 {
     QTemporaryDir folder;
+    QString banned;
     {
         GridFixture f(folder.path());
         QVERIFY(f.ready);
         f.setGrid(QStringLiteral("C../.#./..."));
         QVERIFY(f.waitForCandidates());
         const QStringList before = shownCandidates(f.window);
-        QCOMPARE(before.first(), QStringLiteral("CAN"));
+        QVERIFY(!before.isEmpty());
+        banned = before.first();
         f.window->candidateList()->setFocus();
         f.window->candidateList()->setCurrentIndex(f.window->candidateList()->model()->index(0, 0));
         QTest::keyClick(f.window->candidateList(), Qt::Key_B, Qt::ControlModifier);
@@ -242,15 +245,15 @@ void GridCandidatesTest::bannedWordsLeaveCandidatesAndAreKept()
         QCOMPARE(shownCandidates(f.window), before.mid(1));
         QFile file(BannedWords::fileNameIn(folder.path()));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("CAN\n"));
+        QCOMPARE(file.readAll(), banned.toLatin1() + '\n');
     }
     // Kept for the next start, and let in again from the dialog.
     GridFixture f(folder.path());
     QVERIFY(f.ready);
-    QVERIFY(f.workspace->banned().contains(QStringLiteral("CAN")));
+    QVERIFY(f.workspace->banned().contains(banned));
     f.setGrid(QStringLiteral("C../.#./..."));
     QVERIFY(f.waitForCandidates());
-    QVERIFY(!shownCandidates(f.window).contains(QStringLiteral("CAN")));
+    QVERIFY(!shownCandidates(f.window).contains(banned));
     whenModalOpens(f.window, [](QWidget* box) {
         for (QPushButton* button : box->findChildren<QPushButton*>())
             if (button->text().contains(QLatin1String("Allow")))
@@ -260,7 +263,7 @@ void GridCandidatesTest::bannedWordsLeaveCandidatesAndAreKept()
     f.window->action(QStringLiteral("bannedWords"))->trigger();
     f.workspace->words().waitUntilReady();
     QVERIFY(f.waitForCandidates());
-    QCOMPARE(shownCandidates(f.window).first(), QStringLiteral("CAN"));
+    QCOMPARE(shownCandidates(f.window).first(), banned);
     QVERIFY(f.workspace->banned().words().empty());
 }
 
@@ -278,6 +281,19 @@ void GridCandidatesTest::enterWritesACandidateInOneStep()
     QCOMPARE(f.document().pattern(0), word);
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.document().pattern(0), QStringLiteral("C??"));
+}
+
+void GridCandidatesTest::anEntryTwiceIsMarked()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("CAT/.../CAT"));
+    QVERIFY(f.waitForCandidates());
+    QCOMPARE(f.window->stuckStatus()->text(),
+             QStringLiteral("1A and 5A are both CAT, and no entry may come twice"));
+    for (const int q : {0, 1, 2, 6, 7, 8})
+        QVERIFY(f.view()->gridModel()->indexOf(q).data(GridModel::StuckRole).toBool());
+    QVERIFY(!f.view()->gridModel()->indexOf(4).data(GridModel::StuckRole).toBool());
 }
 
 QTEST_MAIN(GridCandidatesTest)

@@ -48,7 +48,7 @@ std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
             tooLong = &slot;
     if (tooLong)
         return GridError{tooLong->squares[0] / grid.width + 1, tooLong->squares[0] % grid.width + 1,
-                         std::string("an ") + (tooLong->across ? "across" : "down") + " run of " +
+                         std::string(tooLong->across ? "an across" : "a down") + " run of " +
                              std::to_string(tooLong->squares.size()) + " squares, more than " +
                              std::to_string(MaxWordLength)};
     std::vector<bool> inSlot(grid.squares.size(), false);
