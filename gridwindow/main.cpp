@@ -8,6 +8,7 @@
 #include "WordNetMeanings.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QThread>
@@ -35,7 +36,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lexorin! Grid"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setOrganizationName(QStringLiteral("lexorin"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.lexorin.LexorinGrid")));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/lexorin-grid-48.png"));
+    icon.addFile(QStringLiteral(":/icons/lexorin-grid-256.png"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.lexorin.LexorinGrid"), icon));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexorin.LexorinGrid"));
     // Qt's own options are gone from these.
     const LaunchArguments arguments =
