@@ -156,7 +156,7 @@ void GridWindow::buildActions()
          {QKeySequence(tr("Ctrl+Shift+O"))}, [this] { printPreview(); });
     make(QStringLiteral("print"), tr("&Print..."), {QKeySequence::Print}, [this] { print(); });
     make(QStringLiteral("close"), tr("&Close"), {QKeySequence::Close}, [this] { close(); });
-    make(QStringLiteral("quit"), tr("&Quit"), {QKeySequence::Quit},
+    make(QStringLiteral("quit"), tr("&Quit"), {QKeySequence(tr("Ctrl+Q"))},
          [this] { m_workspace.closeAll(); });
 
     QAction* undo = m_document.undoStack()->createUndoAction(this, tr("&Undo"));

@@ -41,10 +41,10 @@ public:
     }
 
     // `folder`: the user data folder; a fresh one when empty.
-    explicit GridFixture(const QString& folder = QString())
+    explicit GridFixture(const QString& folder = QString(), WordMeanings* meanings = nullptr)
         : m_dataFolder(folder.isEmpty() ? m_own.path() : folder)
     {
-        workspace = std::make_unique<GridWorkspace>(dictionaries(), m_dataFolder, nullptr);
+        workspace = std::make_unique<GridWorkspace>(dictionaries(), m_dataFolder, meanings);
         window = workspace->newWindow();
         window->activateWindow();
         ready = QTest::qWaitForWindowActive(window);

@@ -34,8 +34,9 @@ QString fixtureGrid(const QString& name)
     QFile file(QStringLiteral(GRID_TEST_DATA "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromLatin1(file.readAll()).trimmed().replace(QLatin1Char('\n'),
-                                                                 QLatin1Char('/'));
+    return QString::fromLatin1(file.readAll())
+        .trimmed()
+        .replace(QLatin1Char('\n'), QLatin1Char('/'));
 }
 
 // A clue for every slot, of the length of a real one, told apart by number.
@@ -121,8 +122,10 @@ void GridPrintTest::eightyCluesOnOnePage()
     QVERIFY(!first.contains(QStringLiteral("A B L E")));
     const QString second = pageText(pdf, 2);
     QVERIFY(second.contains(QStringLiteral("solution")));
-    QVERIFY2(QString(second).remove(QRegularExpression(QStringLiteral("\\d+"))).simplified().contains(
-                 QStringLiteral("A B L E")),
+    QVERIFY2(QString(second)
+                 .remove(QRegularExpression(QStringLiteral("\\d+")))
+                 .simplified()
+                 .contains(QStringLiteral("A B L E")),
              qPrintable(second.left(200)));
 }
 
