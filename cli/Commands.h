@@ -18,5 +18,7 @@ int defineCommand(Arguments arguments);
 int gridCommand(Arguments arguments);
 // fill FILE [OPTION...]
 int fillCommand(Arguments arguments);
+// convert IN OUT [--to FORMAT]
+int convertCommand(Arguments arguments);
 
 } // namespace cli

@@ -3,7 +3,7 @@
 // (and the offensive entries, unless the request allows them).
 #pragma once
 
-#include "GridFile.h"
+#include "GridInput.h"
 #include "GridRequest.h"
 
 #include "grid/WordIndex.h"

@@ -1,5 +1,8 @@
 #include "Messages.h"
 
+#include "files/ShownText.h"
+
+#include <algorithm>
 #include <cstdio>
 
 namespace cli {
@@ -20,63 +23,16 @@ std::string unknownOption(std::string_view name)
     return "unknown option '" + shown(name) + "' (see lexorin-dict --help)";
 }
 
-namespace {
-
-// The length of the printable UTF-8 character `text` starts with; 0 when it
-// starts with a control, a byte of no valid sequence, or a character that
-// changes how a terminal shows the rest of the line.
-std::size_t printableLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
-    const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
-                               : lead >= 0xe0 && lead <= 0xef ? 3
-                               : lead >= 0xf0 && lead <= 0xf4 ? 4
-                                                              : 0;
-    if (length == 0 || text.size() < length)
-        return 0;
-    char32_t c = lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80)
-            return 0;
-        c = c << 6 | (byte(i) & 0x3f);
-    }
-    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    const bool control = c < 0xa0;                                   // C1 controls
-    const bool surrogate = c >= 0xd800 && c <= 0xdfff;               // no character
-    const bool layout = (c >= 0x2028 && c <= 0x202e) ||              // line breaks, embeddings
-                        (c >= 0x2066 && c <= 0x2069) || c == 0xfeff; // isolates, BOM
-    if (overlong || control || surrogate || layout || c > 0x10ffff)
-        return 0;
-    return length;
-}
-
-} // namespace
-
 std::string shown(std::string_view value)
 {
+    // Each printable character, and each byte of no such character, counts one.
     constexpr std::size_t MostCharacters = 200;
-    std::string text;
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < value.size(); ++characters) {
-        if (characters == MostCharacters) {
-            text += "\u2026";
-            break;
-        }
-        const std::size_t length = printableLength(value.substr(at));
-        if (length > 0) {
-            text.append(value.substr(at, length));
-            at += length;
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X",
-                          static_cast<unsigned char>(value[at]));
-            text += escaped;
-            ++at;
-        }
-    }
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < value.size() && characters < MostCharacters; ++characters)
+        at += std::max<std::size_t>(1, lexorin32::printableLength(value.substr(at)));
+    std::string text = lexorin32::shownText(value.substr(0, at));
+    if (at < value.size())
+        text += "\u2026";
     return text;
 }
 
@@ -89,6 +45,7 @@ std::string_view usageText()
        lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict grid FILE [OPTION...]
        lexorin-dict fill FILE [OPTION...]
+       lexorin-dict convert IN OUT [--to FORMAT]
        lexorin-dict --help | --version
 
 --language L may also stand before the command, for the whole run.
@@ -140,8 +97,9 @@ meanings are English only.
 An argument -- ends the options: what follows is a query, a file or a word.
 
 grid and fill read a grid (FILE, or - for standard input): rows of equal
-length, # a block, . or ? an empty square, a letter a given one; or an ipuz
-file. For example, with 1A C?? and 1D C?? crossing at the C:
+length, # a block, . or ? an empty square, a letter a given one; or a
+crossword file: ipuz, .puz or .xd. For example, with 1A C?? and 1D C??
+crossing at the C:
     C..
     .#.
     ...
@@ -158,6 +116,13 @@ every square filled, no entry twice, in the input's format.
   --jobs N          fill: at most N threads (default: one per processor this
                     process may run on)
   --output text|ipuz  fill: the format written (default: the input's)
+
+convert reads a crossword file of any of the four formats (IN, or - for
+standard input) and writes it to OUT in the format of OUT's extension: .ipuz,
+.puz, .xd, anything else the grid text (- for standard output).
+  --to text|ipuz|puz|xd  the format written, whatever OUT's name
+What the format written cannot hold (the grid text keeps the grid alone) is
+said on stderr; a file that cannot be written keeps its old content.
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
 where a command reports that (define: no word known; grid, fill: the grid has

@@ -136,6 +136,7 @@ void GridDocument::reset(const gridfiles::Puzzle& puzzle)
     m_author = QString::fromStdString(puzzle.author);
     m_copyright = QString::fromStdString(puzzle.copyright);
     m_notes = QString::fromStdString(puzzle.notes);
+    m_ipuzSource = puzzle.ipuzSource;
     renumber();
     m_clues.clear();
     m_strayClues.clear();
@@ -171,6 +172,7 @@ gridfiles::Puzzle GridDocument::puzzle() const
     puzzle.copyright = m_copyright.toStdString();
     puzzle.notes = m_notes.toStdString();
     puzzle.symmetry = m_symmetry;
+    puzzle.ipuzSource = m_ipuzSource;
     puzzle.clues = m_strayClues;
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         const int slot = static_cast<int>(i);
@@ -184,7 +186,7 @@ gridfiles::Puzzle GridDocument::puzzle() const
 
 void GridDocument::renumber()
 {
-    m_slots = lexorin32::numberSlots(m_grid);
+    m_slots = lexorin32::numberedSlots(m_grid);
     m_through = lexorin32::slotsThrough(m_grid, m_slots);
     m_numbers.assign(m_grid.squares.size(), 0);
     for (const auto& slot : m_slots)

@@ -123,6 +123,8 @@ private:
     std::set<SlotKey> m_locked;
     // Clues a file gave for slots it does not have: written back as they came.
     std::map<std::string, std::string> m_strayClues;
+    // What an ipuz file had besides the model's parts, written back with it.
+    std::string m_ipuzSource;
     gridfiles::Symmetry m_symmetry = gridfiles::Symmetry::Rotate180;
     QString m_title, m_author, m_copyright, m_notes;
     QUndoStack m_undo;

@@ -127,7 +127,7 @@ std::shared_ptr<const GridCandidates> findCandidates(std::shared_ptr<const GridW
     std::shared_ptr<GridCandidates> found(new GridCandidates);
     found->m_words = words;
     found->m_grid = grid;
-    found->m_slots = lexorin32::numberSlots(grid);
+    found->m_slots = lexorin32::numberedSlots(grid);
     found->m_counts.assign(found->m_slots.size(), 0);
     if (const auto refusal = refusalOf(found->m_slots, &found->m_broken)) {
         found->m_refusal = *refusal;
@@ -184,7 +184,7 @@ FillAnswer runFill(const GridWords& words, const FillRequest& request,
 {
     FillAnswer answer;
     answer.grid = request.grid;
-    const std::vector<lexorin32::Slot> slots = lexorin32::numberSlots(request.grid);
+    const std::vector<lexorin32::Slot> slots = lexorin32::numberedSlots(request.grid);
     if (const auto refusal = refusalOf(slots)) {
         answer.message = *refusal;
         return answer;

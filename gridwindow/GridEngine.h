@@ -72,7 +72,7 @@ struct Candidate
     std::optional<int> score; // none for a given entry the dictionaries lack
 };
 
-// The candidates of every slot of one grid, slots numbered as numberSlots
+// The candidates of every slot of one grid, slots numbered as numberedSlots
 // (Slots.h) numbers them.
 class GridCandidates
 {

@@ -13,10 +13,10 @@
 
 namespace {
 
-// The most complete format this build writes: the copy must hold all of it.
+// ipuz holds every part of a puzzle: the copy must hold all of it.
 PuzzleFormat keepingFormat()
 {
-    return PuzzleFiles::handles(PuzzleFormat::Ipuz) ? PuzzleFormat::Ipuz : PuzzleFormat::Text;
+    return PuzzleFormat::Ipuz;
 }
 
 std::unique_ptr<QLockFile> lockFor(const QString& path)

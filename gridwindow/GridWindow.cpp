@@ -408,7 +408,7 @@ void GridWindow::startNew(int width, int height)
 {
     m_document.reset(GridDocument::blankPuzzle(width, height));
     m_fileName.clear();
-    m_format = PuzzleFiles::handles(PuzzleFormat::Ipuz) ? PuzzleFormat::Ipuz : PuzzleFormat::Text;
+    m_format = PuzzleFormat::Ipuz;
     m_keeper->setOriginal(QString());
     m_view->goToStart();
     updateTitle();
@@ -721,19 +721,39 @@ void GridWindow::pollFill()
     emit fillFinished();
 }
 
+namespace {
+
+// "the clues and the symmetry"
+QString listed(const QStringList& parts)
+{
+    if (parts.size() < 2)
+        return parts.join(QString());
+    return QObject::tr("%1 and %2")
+        .arg(parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")), parts.back());
+}
+
+QString formatLabel(PuzzleFormat format)
+{
+    return format == PuzzleFormat::Text ? QObject::tr("grid text")
+                                        : QLatin1Char('.') + PuzzleFiles::extension(format);
+}
+
+} // namespace
+
 bool GridWindow::save()
 {
-    if (m_fileName.isEmpty() || !PuzzleFiles::handles(m_format))
+    if (m_fileName.isEmpty())
         return saveAs();
     const QStringList lost = PuzzleFiles::losses(m_document.puzzle(), m_format);
     if (!lost.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, tr("Save"),
-                        tr("%1 is a grid text file, which keeps only the grid: %2 would not be "
-                           "saved in it.")
-                            .arg(QFileInfo(m_fileName).fileName(), lost.join(tr(", "))),
-                        QMessageBox::NoButton, this);
+        QMessageBox box(
+            QMessageBox::Warning, tr("Save"),
+            tr("%1 is a %2 file, which cannot hold %3: saved there, they would be "
+               "lost.")
+                .arg(QFileInfo(m_fileName).fileName(), formatLabel(m_format), listed(lost)),
+            QMessageBox::NoButton, this);
         QPushButton* other = box.addButton(tr("Save &As..."), QMessageBox::AcceptRole);
-        QPushButton* anyway = box.addButton(tr("Save &Grid Only"), QMessageBox::DestructiveRole);
+        QPushButton* anyway = box.addButton(tr("Save &Without Them"), QMessageBox::DestructiveRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(other);
         box.exec();
@@ -760,8 +780,7 @@ bool GridWindow::saveAs()
         return false;
     // No extension: the one of the format chosen in the dialog, else ipuz.
     if (QFileInfo(name).suffix().isEmpty()) {
-        PuzzleFormat format =
-            PuzzleFiles::handles(PuzzleFormat::Ipuz) ? PuzzleFormat::Ipuz : PuzzleFormat::Text;
+        PuzzleFormat format = PuzzleFormat::Ipuz;
         for (const PuzzleFormat f :
              {PuzzleFormat::Ipuz, PuzzleFormat::Puz, PuzzleFormat::Xd, PuzzleFormat::Text})
             if (filter.contains(QStringLiteral("*.") + PuzzleFiles::extension(f)) &&
@@ -770,21 +789,14 @@ bool GridWindow::saveAs()
         name += QLatin1Char('.') + PuzzleFiles::extension(format);
     }
     const PuzzleFormat format = PuzzleFiles::formatOf(name);
-    if (!PuzzleFiles::handles(format)) {
-        QMessageBox::warning(this, tr("Save Grid As"),
-                             tr("Cannot save %1: this build of the program does not write .%2 "
-                                "files.")
-                                 .arg(QFileInfo(name).fileName(), PuzzleFiles::extension(format)));
-        return false;
-    }
     const QStringList lost = PuzzleFiles::losses(m_document.puzzle(), format);
     if (!lost.isEmpty() &&
-        QMessageBox::warning(this, tr("Save Grid As"),
-                             tr("%1 is a grid text file, which keeps only the grid: %2 would not "
-                                "be saved in it. Save only the grid?")
-                                 .arg(QFileInfo(name).fileName(), lost.join(tr(", "))),
-                             QMessageBox::Save | QMessageBox::Cancel,
-                             QMessageBox::Cancel) != QMessageBox::Save)
+        QMessageBox::warning(
+            this, tr("Save Grid As"),
+            tr("%1 is a %2 file, which cannot hold %3: saved there, they would "
+               "be lost. Save it without them?")
+                .arg(QFileInfo(name).fileName(), formatLabel(format), listed(lost)),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Save)
         return false;
     if (!writeTo(name, format))
         return false;

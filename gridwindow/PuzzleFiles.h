@@ -1,11 +1,12 @@
 // Reading and writing the window's puzzles: the one place the window meets
-// the file formats. Each format is told by the file name's extension: the
-// grid text of lexorin-dict (.txt, or any other name), ipuz (.ipuz), .puz
-// and .xd. What a format cannot hold of a puzzle is named before a save, so
-// that nothing is left out unasked.
+// the file formats, which gridfiles/ reads and writes (PuzzleFile.h). Each
+// format is told by the file name's extension: ipuz (.ipuz), .puz, .xd and
+// the grid text of lexorin-dict (.txt, or any other name). What a format
+// cannot hold of a puzzle is named before a save, so that nothing is left
+// out unasked.
 #pragma once
 
-#include "gridfiles/Puzzle.h"
+#include "gridfiles/PuzzleFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,13 +14,7 @@
 #include <optional>
 #include <variant>
 
-enum class PuzzleFormat
-{
-    Text,
-    Ipuz,
-    Puz,
-    Xd
-};
+using PuzzleFormat = gridfiles::Format;
 
 struct PuzzleRead
 {
@@ -35,10 +30,9 @@ public:
     // The format of a file by its name's extension; the grid text when the
     // extension names none.
     static PuzzleFormat formatOf(const QString& fileName);
-    // Whether this build reads and writes the format.
-    static bool handles(PuzzleFormat format);
-    // The file dialog's filters: every format handled, then each on its own.
+    // The file dialog's filters: every format, then each on its own.
     static QStringList nameFilters();
+    // "ipuz", "puz", "xd", "txt"
     static QString extension(PuzzleFormat format);
 
     // The puzzle, or why the file cannot be read (a sentence without the
@@ -50,6 +44,6 @@ public:
     static std::optional<QString> write(const QString& fileName, const gridfiles::Puzzle& puzzle,
                                         PuzzleFormat format);
     // The parts of this puzzle the format leaves out ("the clues", "the
-    // title"), for a question before the save.
+    // symmetry"), for a question before the save.
     static QStringList losses(const gridfiles::Puzzle& puzzle, PuzzleFormat format);
 };

@@ -51,6 +51,9 @@ test_packages=(
     # the ranking benchmark's judge of how much words are used, a source the
     # scores do not read: a large dictionary's running text and the fortunes
     dict-gcide fortunes
+    # independent readers of the puzzle files we write (npm packages that the
+    # grid files' tests install with npm ci)
+    nodejs npm
 )
 
 case "${1:-}" in
@@ -64,6 +67,10 @@ esac
 
 missing=()
 for p in "${packages[@]}"; do
+    # A Node.js from elsewhere brings its own npm, which Debian's conflicts with.
+    if [ "$p" = npm ] && command -v npm >/dev/null; then
+        continue
+    fi
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$p")
     fi

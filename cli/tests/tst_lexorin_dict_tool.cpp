@@ -980,6 +980,115 @@ TEST_F(LexorinDictTool, FillReadsAndWritesIpuz)
     expectRefused("grid bad.ipuz --main Main.Dic --user none", "row 2");
 }
 
+TEST_F(LexorinDictTool, HostileGridFilesAreRefusedByEveryCommandThatReadsThem)
+{
+    writeFile("words.txt", GridWords);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        // Nested far deeper than the stack goes: refused before parsing.
+        {R"({"dimensions": {"width": 3, "height": 1}, "puzzle": [[1, 0, 0]], "notes": )" + deep +
+             "}",
+         "too deeply nested"},
+        {R"({"dimensions": {"width": 3, "height": 1}, "puzzle": [[)" + deep + ", 0, 0]]}",
+         "too deeply nested"},
+        {R"({"dimensions": {"width": 3}, "puzzle": [[1, 0, 0]]})", "without \"height\""},
+        {R"({"dimensions": {"height": 1}, "puzzle": [[1, 0, 0]]})", "without \"width\""},
+        {R"({"dimensions": {"width": 4294967299, "height": 1}, "puzzle": [[1, 0, 0]]})",
+         "width 4294967299 is outside 1 to 64"},
+    };
+    for (const auto& [file, reason] : cases) {
+        writeFile("hostile.ipuz", file);
+        for (const char* command : {"grid", "fill"})
+            expectRefused(std::string(command) + " hostile.ipuz --main Main.Dic --user none",
+                          reason);
+        expectRefused("convert hostile.ipuz out.xd", reason);
+    }
+}
+
+TEST_F(LexorinDictTool, GridMessagesEscapeWhatATerminalWouldActOn)
+{
+    writeFile("words.txt", GridWords);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("C\0T\n", 4), "row 1, column 2: '\\x00' is no square"},
+        {"C\x1B]0;owned\x07T\n", "row 1, column 2: '\\x1B' is no square"},
+        {"C\tT\n", "'\\x09' is no square"},
+        {"C\xC0\xAFT\n", "byte 0xC0"},                          // an overlong '/'
+        {"C\xED\xA0\x80T\n", "'\\xED\\xA0\\x80' is no square"}, // a surrogate
+    };
+    for (const auto& [grid, said] : cases) {
+        writeFile("bad.txt", grid);
+        for (const char* command : {"grid", "fill"}) {
+            const ToolRun r =
+                runTool(std::string(command) + " bad.txt --main Main.Dic --user none");
+            EXPECT_EQ(r.status, 2) << said;
+            EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(": use # . ? or a letter\n"), std::string::npos)
+                << r.err << " (cut short)";
+            for (const char c : r.err)
+                EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f))
+                    << r.err;
+        }
+    }
+    // The file's name too.
+    writeFile("a\x1B[2Jb.txt", "..\n.%\n");
+    expectRefused("grid 'a\x1B[2Jb.txt' --main Main.Dic --user none",
+                  "malformed grid a\\x1B[2Jb.txt: row 2, column 2");
+}
+
+TEST_F(LexorinDictTool, ConvertWritesEachFormatAndKeepsTheOldFileOnFailure)
+{
+    writeFile("g.ipuz", R"({"version": "http://ipuz.org/v2", "title": "T\u00eates",
+        "dimensions": {"width": 3, "height": 2}, "puzzle": [[1, 2, 3], [4, 0, 0]],
+        "solution": [["C", "A", "T"], ["O", "R", "E"]],
+        "clues": {"Across": [[1, "Feline"], [4, "Metal"]],
+                  "Down": [[1, "Fish"], [2, "Music"], [3, "Tea"]]}})");
+    for (const char* name : {"g.puz", "g.xd", "g.txt", "again.ipuz"}) {
+        const ToolRun r = runTool(std::string("convert g.ipuz ") + name);
+        EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    }
+    EXPECT_EQ(readFile("g.txt"), "CAT\nORE\n");
+    EXPECT_NE(readFile("g.xd").find("A4. Metal ~ ORE\n"), std::string::npos) << readFile("g.xd");
+    // Back from each: the same puzzle, as .xd shows it.
+    for (const char* name : {"g.puz", "again.ipuz"}) {
+        const ToolRun r = runTool(std::string("convert ") + name + " - --to xd");
+        EXPECT_EQ(r.out, readFile("g.xd")) << name << ": " << r.err;
+    }
+    // What the format leaves out is said; a file of no grid is refused (2).
+    EXPECT_EQ(runTool("convert g.ipuz plain.txt").err,
+              "lexorin-dict: the text file leaves out the clues and the title\n");
+    writeFile("bad.xd", "Title: x\n\n\nC%T\n");
+    expectRefused("convert bad.xd out.ipuz", "malformed grid bad.xd: line 4: column 2");
+    expectRefused("convert missing.puz out.ipuz", "cannot read grid missing.puz: ");
+    expectRefused("convert g.ipuz", "convert needs the file to read and the file to write");
+    expectRefused("convert g.ipuz out --to pdf", "--to takes text, ipuz, puz or xd");
+    EXPECT_FALSE(std::filesystem::exists("out.ipuz"));
+
+    // An output that cannot be written: 3, the old file whole.
+    writeFile("greek.ipuz", R"({"title": "\u03b1", "dimensions": {"width": 2, "height": 1},
+        "puzzle": [[1, 0]]})");
+    const std::string before = readFile("g.puz");
+    const ToolRun refused = runTool("convert greek.ipuz g.puz");
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_NE(refused.err.find("cannot write g.puz: the title holds"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(readFile("g.puz"), before);
+    const ToolRun nowhere = runTool("convert g.ipuz no/such/g.xd");
+    EXPECT_EQ(nowhere.status, 3);
+    EXPECT_EQ(nowhere.err, "lexorin-dict: cannot write no/such/g.xd: no such folder\n");
+
+    // A .puz whose checksums are wrong opens, with a warning.
+    std::string damaged = readFile("g.puz");
+    damaged[0] = static_cast<char>(damaged[0] ^ 0x5a);
+    writeFile("damaged.puz", damaged);
+    const ToolRun warned = runTool("convert damaged.puz fine.xd");
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_NE(warned.err.find("damaged.puz: the .puz checksums are wrong"), std::string::npos)
+        << warned.err;
+    EXPECT_EQ(readFile("fine.xd"), readFile("g.xd"));
+}
+
 // Per language, a few real words of its Debian list as written there, and the
 // entries build makes of them: that language's accents folded, 2 to 32
 // letters (English also A, I and O), lines with other characters left out,

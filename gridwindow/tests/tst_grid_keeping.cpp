@@ -75,9 +75,11 @@ void GridKeepingTest::keptOnlyWhileUnsaved()
     QVERIFY(keeper.keepNow());
     const QString copy = keeper.copyFile();
     QVERIFY(copy.startsWith(f.dataFolder() + QStringLiteral("/Unsaved grids/")));
-    QFile file(copy);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().startsWith("AB.............\n"));
+    // ipuz, which holds every part of a puzzle.
+    QVERIFY(copy.endsWith(QLatin1String(".ipuz")));
+    auto read = PuzzleFiles::read(copy);
+    QVERIFY(std::holds_alternative<PuzzleRead>(read));
+    QCOMPARE(std::get<PuzzleRead>(read).puzzle.grid.squares, f.document().grid().squares);
     // Undone back to what was opened: the copy goes.
     QTest::keyClick(f.view(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(f.view(), Qt::Key_Z, Qt::ControlModifier);
@@ -156,9 +158,9 @@ void GridKeepingTest::quittingUnaskedKeepsTheGrid()
     }
     const auto left = GridKeeper::leftBehind(folder.path());
     QCOMPARE(left.size(), std::size_t{1});
-    QFile copy(left.front().copy);
-    QVERIFY(copy.open(QIODevice::ReadOnly));
-    QVERIFY(copy.readAll().startsWith("LATE"));
+    auto read = PuzzleFiles::read(left.front().copy);
+    QVERIFY(std::holds_alternative<PuzzleRead>(read));
+    QCOMPARE(std::string(std::get<PuzzleRead>(read).puzzle.grid.squares.data(), 4), "LATE");
 }
 
 QTEST_MAIN(GridKeepingTest)

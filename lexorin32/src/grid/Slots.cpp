@@ -4,7 +4,7 @@
 
 namespace lexorin32 {
 
-std::vector<Slot> numberSlots(const Grid& grid)
+std::vector<Slot> numberedSlots(const Grid& grid)
 {
     const auto open = [&](int row, int column) {
         return row >= 0 && column >= 0 && row < grid.height && column < grid.width &&
@@ -38,19 +38,20 @@ std::vector<Slot> numberSlots(const Grid& grid)
 
 std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
 {
-    std::vector<Slot> slots = numberSlots(grid);
-    // The first run too long in reading order, an across one before a down
-    // one from the same square.
+    std::vector<Slot> slots = numberedSlots(grid);
+    // The first run too long, in reading order (across before down).
     const Slot* tooLong = nullptr;
     for (const Slot& slot : slots)
         if (slot.squares.size() > MaxWordLength &&
-            (!tooLong || slot.squares[0] < tooLong->squares[0]))
+            (!tooLong || slot.squares.front() < tooLong->squares.front()))
             tooLong = &slot;
-    if (tooLong)
-        return GridError{tooLong->squares[0] / grid.width + 1, tooLong->squares[0] % grid.width + 1,
+    if (tooLong) {
+        const int first = tooLong->squares.front();
+        return GridError{first / grid.width + 1, first % grid.width + 1,
                          std::string(tooLong->across ? "an across" : "a down") + " run of " +
                              std::to_string(tooLong->squares.size()) + " squares, more than " +
                              std::to_string(MaxWordLength)};
+    }
     std::vector<bool> inSlot(grid.squares.size(), false);
     for (const Slot& slot : slots)
         for (const int q : slot.squares)

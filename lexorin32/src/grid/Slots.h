@@ -27,9 +27,10 @@ struct Slot
 // The slots, across ones in number order then down ones; or why the grid is
 // refused: a run of more than 32 squares, an empty square in no slot, no slot.
 std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid);
-// The same slots and numbers for any grid, refusing nothing: what a grid
-// being drawn shows before it can be filled.
-std::vector<Slot> numberSlots(const Grid& grid);
+
+// The same slots of any grid, refusing nothing: for the files of a grid that
+// is still being drawn.
+std::vector<Slot> numberedSlots(const Grid& grid);
 
 // Where a square lies in a slot: the slot's place in the list and the
 // square's position in it; slot -1 when no slot runs that way through it.
