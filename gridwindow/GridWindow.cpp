@@ -106,6 +106,10 @@ GridWindow::~GridWindow()
 {
     if (m_fill)
         m_fill->cancel();
+    // The document clears its undo steps as it goes, after the window's
+    // other parts: nothing of that may reach the window.
+    m_document.undoStack()->disconnect(this);
+    m_document.disconnect(this);
 }
 
 QAction* GridWindow::action(const QString& name) const

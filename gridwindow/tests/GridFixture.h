@@ -52,6 +52,14 @@ public:
         view()->setFocus();
     }
 
+    // Active again, as a desktop makes a window after its dialog closes; the
+    // offscreen platform does not.
+    bool activate() const
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+
     GridView* view() const { return window->gridView(); }
     GridDocument& document() const { return window->document(); }
     QString dataFolder() const { return m_dataFolder; }
@@ -82,6 +90,7 @@ public:
                 puzzle.grid.squares.push_back(static_cast<char>(c.toLatin1()));
         PuzzleRead read;
         read.puzzle = puzzle;
+        read.format = PuzzleFormat::Ipuz;
         window->showPuzzle(read, QString());
     }
 
