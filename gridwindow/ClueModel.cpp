@@ -61,6 +61,8 @@ QVariant ClueModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const int slot = m_rows[static_cast<std::size_t>(index.row())];
+    if (slot >= static_cast<int>(m_document->slotList().size()))
+        return {}; // the document has changed, and this model hears of it next
     if (slot < 0) {
         const bool across = index.row() == 0;
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)

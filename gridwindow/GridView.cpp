@@ -41,9 +41,11 @@ GridView::GridView(GridModel* model, QWidget* parent) : QTableView(parent), m_mo
     setTabKeyNavigation(true);
     setAccessibleName(tr("Grid"));
     setSquareSize(std::max(28, fontMetrics().height() * 2));
+    // A grid of another size: the cursor starts again where its owner puts
+    // it, once every part of the window knows the new grid.
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        m_cursor = m_anchor = 0;
         layOut();
-        goToStart();
     });
     layOut();
 }

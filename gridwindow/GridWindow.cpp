@@ -68,10 +68,14 @@ GridWindow::GridWindow(GridWorkspace& workspace)
     buildLayout();
     buildMenus();
 
-    connect(&m_document, &GridDocument::squaresChanged, this, [this] {
+    connect(&m_document, &GridDocument::squaresChanged, this, [this](bool structure) {
         requestCandidates();
-        m_shownSlot = -2;
-        showCurrentCandidates();
+        // The list waits for the new grid's candidates, but for slots that
+        // came or went: the old ones are no longer theirs.
+        if (structure) {
+            m_shownSlot = -2;
+            showCurrentCandidates();
+        }
         showCurrentClue();
         m_meaningsTimer.start();
         updateLockAction();
@@ -93,7 +97,8 @@ GridWindow::GridWindow(GridWorkspace& workspace)
     m_meaningsTimer.setSingleShot(true);
     m_meaningsTimer.setInterval(150);
     connect(&m_meaningsTimer, &QTimer::timeout, this, &GridWindow::showMeanings);
-    m_fillTimer.setInterval(50);
+    // Soon after the fill ends, its outcome is shown.
+    m_fillTimer.setInterval(10);
     connect(&m_fillTimer, &QTimer::timeout, this, &GridWindow::pollFill);
 
     if (workspace.settings().squareSize > 0)
@@ -579,9 +584,9 @@ void GridWindow::updateStatus()
     if (slot >= 0 && static_cast<std::size_t>(slot) < candidates->slotCount()) {
         const auto& s = m_document.slotList()[static_cast<std::size_t>(slot)];
         const std::size_t count = candidates->count(static_cast<std::size_t>(slot));
-        m_candidateStatus->setText((count == 1 ? tr("%1: 1 candidate") : tr("%1: %2 candidates"))
-                                       .arg(QString::fromStdString(s.name()))
-                                       .arg(count));
+        const QString name = QString::fromStdString(s.name());
+        m_candidateStatus->setText(count == 1 ? tr("%1: 1 candidate").arg(name)
+                                              : tr("%1: %2 candidates").arg(name).arg(count));
     } else {
         m_candidateStatus->setText(tr("No slot here"));
     }
@@ -655,7 +660,8 @@ void GridWindow::startFill(std::vector<bool> squares)
     request.timeout = m_workspace.settings().fillSeconds;
     m_fillGrid = request.grid;
     m_fill = FillJob::start(std::move(words), std::move(request));
-    m_fillProgress = new QProgressDialog(tr("Filling the grid..."), tr("Cancel"), 0, 0, this);
+    // A figure from the start: a busy bar animates, repainting all the while.
+    m_fillProgress = new QProgressDialog(tr("Filling the grid..."), tr("Cancel"), 0, 100, this);
     m_fillProgress->setWindowTitle(tr("Fill"));
     m_fillProgress->setWindowModality(Qt::WindowModal);
     m_fillProgress->setMinimumDuration(300);
@@ -679,10 +685,12 @@ void GridWindow::pollFill()
     if (!m_fill)
         return;
     if (!m_fill->finished()) {
-        if (const auto progress = m_fill->progress(); progress && m_fillProgress) {
-            m_fillProgress->setMaximum(100);
-            m_fillProgress->setValue(static_cast<int>(*progress * 100));
-        }
+        // Only a new figure is shown: a modal progress dialog runs the event
+        // loop on every value it is given.
+        const auto progress = m_fill->progress();
+        const int percent = progress ? static_cast<int>(*progress * 100) : -1;
+        if (m_fillProgress && percent > m_fillProgress->value())
+            m_fillProgress->setValue(percent);
         return;
     }
     m_fillTimer.stop();

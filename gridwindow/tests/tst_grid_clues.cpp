@@ -22,6 +22,7 @@ private slots:
     void aClueClickedGoesToItsSlot();
     void meaningsOfACompleteEntry();
     void screenReadersGetNamedCellsAndLists();
+    void aSmallerGridAfterALargeOne();
 };
 
 namespace {
@@ -134,6 +135,22 @@ void GridCluesTest::screenReadersGetNamedCellsAndLists()
             inMenu = inMenu || qobject_cast<QMenu*>(widget);
         QVERIFY2(inMenu, qPrintable(action->objectName()));
     }
+}
+
+void GridCluesTest::aSmallerGridAfterALargeOne()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    // The last clue of a 15 x 15 current, then a grid of a few slots: the
+    // lists follow the new grid, the old rows are asked for nothing.
+    f.view()->goToSlot(static_cast<int>(f.document().slotList().size()) - 1);
+    QCOMPARE(f.window->clueList()->currentIndex().row(),
+             f.window->clueList()->model()->rowCount() - 1);
+    f.setGrid(QStringLiteral("C../.#./..."));
+    QCOMPARE(clueLines(f.window),
+             (QStringList{"Across", "1. (3)", "3. (3)", "Down", "1. (3)", "2. (3)"}));
+    QCOMPARE(f.view()->currentSlot(), 0);
+    QCOMPARE(f.window->clueList()->currentIndex().row(), 1);
 }
 
 QTEST_MAIN(GridCluesTest)
