@@ -151,6 +151,7 @@ std::shared_ptr<const GridCandidates> findCandidates(std::shared_ptr<const GridW
     for (std::size_t q = 0; q < grid.squares.size(); ++q)
         if (engineGrid.squares[q] == lexorin32::Empty)
             found->m_forced[q] = found->m_found->forced(static_cast<int>(q));
+    found->m_emptied = found->m_found->emptied();
     if (const auto repeated = found->m_found->repeated()) {
         found->m_repetition = bothSlots(grid, found->m_slots, *repeated);
         found->m_broken = {repeated->first, repeated->second};

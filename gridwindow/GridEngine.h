@@ -103,6 +103,9 @@ public:
     }
     // How many slots have no word left.
     std::size_t emptySlots() const;
+    // The slot that ran out of words first: with arc consistency every slot
+    // it reaches then runs out too, so this is where to look.
+    std::optional<std::size_t> firstEmptied() const { return m_emptied; }
 
 private:
     friend std::shared_ptr<const GridCandidates> findCandidates(std::shared_ptr<const GridWords>,
@@ -119,6 +122,7 @@ private:
     std::string m_refusal;
     std::string m_repetition;
     std::vector<std::size_t> m_broken;
+    std::optional<std::size_t> m_emptied;
 };
 
 // The candidates of the grid's slots; nothing when `cancelled` was set before

@@ -28,6 +28,8 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -104,7 +106,10 @@ GridWindow::GridWindow(GridWorkspace& workspace)
     if (workspace.settings().squareSize > 0)
         m_view->setSquareSize(workspace.settings().squareSize);
     startNew(15, 15);
-    resize(1000, 720);
+    // As large as it needs, within the screen at any scale.
+    const QSize wanted(1000, 720);
+    const QSize room = screen() ? screen()->availableGeometry().size() * 9 / 10 : wanted;
+    resize(wanted.boundedTo(room));
 }
 
 GridWindow::~GridWindow()
@@ -278,13 +283,19 @@ void GridWindow::buildLayout()
     clueRow->addWidget(m_clueLabel);
     clueRow->addWidget(m_clueEdit, 1);
     leftLayout->addLayout(clueRow);
-    m_meanings = new QLabel(left);
+    // A few lines high, scrolled for a word of many senses: the grid keeps
+    // its room.
+    auto* meaningsArea = new QScrollArea(left);
+    meaningsArea->setWidgetResizable(true);
+    meaningsArea->setFrameShape(QFrame::NoFrame);
+    meaningsArea->setFixedHeight(fontMetrics().lineSpacing() * 5);
+    m_meanings = new QLabel(meaningsArea);
     m_meanings->setAccessibleName(tr("Meanings"));
     m_meanings->setWordWrap(true);
     m_meanings->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_meanings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_meanings->setMinimumHeight(fontMetrics().height() * 3);
-    leftLayout->addWidget(m_meanings);
+    meaningsArea->setWidget(m_meanings);
+    leftLayout->addWidget(meaningsArea);
     connect(m_clueEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (const int slot = m_view->currentSlot(); slot >= 0)
             m_document.setClue(slot, text);
@@ -594,6 +605,10 @@ void GridWindow::updateStatus()
     QString stuckText = stuck == 0   ? tr("Every slot has candidates")
                         : stuck == 1 ? tr("1 slot without candidates")
                                      : tr("%1 slots without candidates").arg(stuck);
+    if (const auto first = candidates->firstEmptied(); first && stuck > 1)
+        stuckText =
+            tr("%1 (%2 ran out first)")
+                .arg(stuckText, QString::fromStdString(m_document.slotList()[*first].name()));
     if (!candidates->repetition().empty())
         stuckText = QString::fromStdString(candidates->repetition());
     m_stuckStatus->setText(stuckText);

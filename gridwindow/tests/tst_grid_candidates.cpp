@@ -33,6 +33,10 @@ private slots:
 
 namespace {
 
+// "1A" of the command line's "no fill: 1A has no word that fits its
+// crossings", from its last run.
+QString emptiedByCommandLine;
+
 struct SlotLine
 {
     QString name;
@@ -59,6 +63,9 @@ QList<SlotLine> commandLineCandidates(const QString& rows, const QStringList& op
                            QStringLiteral(LEXORIN_RUN_DIR "/no-such-user-dictionary")} +
                    options);
     tool.waitForFinished(60000);
+    const QString said = QString::fromLatin1(tool.readAllStandardError());
+    emptiedByCommandLine =
+        said.section(QStringLiteral("no fill: "), 1).section(QLatin1Char(' '), 0, 0);
     QList<SlotLine> lines;
     for (const QByteArray& line : tool.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
@@ -106,11 +113,14 @@ void compareEverySlot(GridFixture& f, const QList<SlotLine>& expected)
         stuck += line.count == 0;
         QTest::keyClick(f.view(), Qt::Key_Tab);
     }
-    QCOMPARE(
-        f.window->stuckStatus()->text(),
+    QString stuckText =
         stuck == 0
             ? QStringLiteral("Every slot has candidates")
-            : QStringLiteral("%1 slot%2 without candidates").arg(stuck).arg(stuck == 1 ? "" : "s"));
+            : QStringLiteral("%1 slot%2 without candidates").arg(stuck).arg(stuck == 1 ? "" : "s");
+    // The slot the command line names as the one that ran out.
+    if (stuck > 1)
+        stuckText += QStringLiteral(" (%1 ran out first)").arg(emptiedByCommandLine);
+    QCOMPARE(f.window->stuckStatus()->text(), stuckText);
 
     // A square's letter is forced where every candidate of a slot through it
     // has the same letter there.
