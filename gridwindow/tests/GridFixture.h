@@ -8,6 +8,9 @@
 #include "GridWindow.h"
 #include "GridWorkspace.h"
 
+#include <QAbstractItemView>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +41,57 @@ public:
             return std::get<std::shared_ptr<const DictionaryWords>>(std::move(words));
         }();
         return loaded;
+    }
+
+    // A grid file's rows, joined by '/' as setGrid takes them.
+    static QString gridFile(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(file.readAll())
+            .trimmed()
+            .replace(QLatin1Char('\n'), QLatin1Char('/'));
+    }
+    // One of the benchmark's grids (bench/grids).
+    static QString benchGrid(const QString& name)
+    {
+        return gridFile(QStringLiteral(LEXORIN_SOURCE_DIR "/bench/grids/") + name);
+    }
+
+    // `lexorin-dict COMMAND GRID ARGUMENTS...` on the test's dictionary, the
+    // grid given as setGrid takes it; its standard output, and its standard
+    // error in `errors`.
+    static QString commandLine(const QString& command, const QString& rows,
+                               const QStringList& arguments, QString* errors = nullptr)
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("grid.txt"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            return {};
+        out.write(QString(rows).replace(QLatin1Char('/'), QLatin1Char('\n')).toLatin1() + '\n');
+        out.close();
+        QProcess tool;
+        tool.start(QStringLiteral(LEXORIN_DICT_TOOL),
+                   QStringList{command, file, QStringLiteral("--main"),
+                               QStringLiteral(LEXORIN_RUN_DIR "/Main.Dic"),
+                               QStringLiteral("--user"),
+                               QStringLiteral(LEXORIN_RUN_DIR "/no-such-user-dictionary")} +
+                       arguments);
+        tool.waitForFinished(120000);
+        if (errors)
+            *errors = QString::fromLatin1(tool.readAllStandardError());
+        return QString::fromLatin1(tool.readAllStandardOutput());
+    }
+
+    // The texts of a list's rows, as it shows them.
+    static QStringList rowsOf(const QAbstractItemView* list)
+    {
+        QStringList rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            rows << list->model()->index(row, 0).data().toString();
+        return rows;
     }
 
     // `folder`: the user data folder; a fresh one when empty.

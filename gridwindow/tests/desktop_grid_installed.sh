@@ -51,14 +51,6 @@ done
 class=$(xprop -id "$window" WM_CLASS | sed 's/.*= //')
 wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ $class == *"\"$wanted\""* ]] || fail "the window's class $class is not the entry's $wanted"
-"$close_window" "$window"
-status=0
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+stop_program
 ! grep -q "cannot load main dictionary" "$work/program.log" || fail "$(cat "$work/program.log")"
 echo PASS

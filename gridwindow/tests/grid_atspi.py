@@ -6,22 +6,14 @@ program is found by its process id.
 
 Usage: grid_atspi.py PID grid|candidates
 """
+import os
 import sys
-import time
 
 import pyatspi
 
-
-def application(pid):
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.1)
-    sys.exit("no application with process id %d on the AT-SPI bus" % pid)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "desktop"))
+from accessible_tree import find_application  # noqa: E402
 
 
 def named(node, name, roles):
@@ -41,7 +33,7 @@ def named(node, name, roles):
 
 def main():
     pid, what = int(sys.argv[1]), sys.argv[2]
-    app = application(pid)
+    app = find_application(pid)
     if what == "grid":
         table = named(app, "Grid", ("table",))
         if table is None:

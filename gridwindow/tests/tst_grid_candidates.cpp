@@ -48,44 +48,26 @@ struct SlotLine
 // `lexorin-dict grid FILE --limit 0` on the test's dictionary, slot by slot.
 QList<SlotLine> commandLineCandidates(const QString& rows, const QStringList& options)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("grid.txt"));
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return {};
-    out.write(QString(rows).replace(QLatin1Char('/'), QLatin1Char('\n')).toLatin1() + '\n');
-    out.close();
-    QProcess tool;
-    tool.start(QStringLiteral(LEXORIN_DICT_TOOL),
-               QStringList{QStringLiteral("grid"), file, QStringLiteral("--limit"),
-                           QStringLiteral("0"), QStringLiteral("--main"),
-                           QStringLiteral(LEXORIN_RUN_DIR "/Main.Dic"), QStringLiteral("--user"),
-                           QStringLiteral(LEXORIN_RUN_DIR "/no-such-user-dictionary")} +
-                   options);
-    tool.waitForFinished(60000);
-    const QString said = QString::fromLatin1(tool.readAllStandardError());
+    QString said;
+    const QString out = GridFixture::commandLine(
+        QStringLiteral("grid"), rows,
+        QStringList{QStringLiteral("--limit"), QStringLiteral("0")} + options, &said);
     emptiedByCommandLine =
         said.section(QStringLiteral("no fill: "), 1).section(QLatin1Char(' '), 0, 0);
     QList<SlotLine> lines;
-    for (const QByteArray& line : tool.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> fields = line.split('\t');
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() < 4)
             continue;
-        SlotLine slot{QString::fromLatin1(fields[0]), QString::fromLatin1(fields[1]),
-                      fields[2].toInt(),
-                      QString::fromLatin1(fields[3]).split(QLatin1Char(' '), Qt::SkipEmptyParts)};
-        lines << slot;
+        lines << SlotLine{fields[0], fields[1], fields[2].toInt(),
+                          fields[3].split(QLatin1Char(' '), Qt::SkipEmptyParts)};
     }
     return lines;
 }
 
 QStringList shownCandidates(GridWindow* window)
 {
-    QStringList words;
-    QAbstractItemModel* model = window->candidateList()->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        words << model->index(row, 0).data().toString();
-    return words;
+    return GridFixture::rowsOf(window->candidateList());
 }
 
 // Goes through every slot with Tab, as a user would, and compares.
@@ -142,26 +124,16 @@ void compareEverySlot(GridFixture& f, const QList<SlotLine>& expected)
     }
 }
 
-QString gridFile(const QString& name)
-{
-    QFile file(QStringLiteral(LEXORIN_SOURCE_DIR "/bench/grids/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll())
-        .trimmed()
-        .replace(QLatin1Char('\n'), QLatin1Char('/'));
-}
-
 } // namespace
 
 void GridCandidatesTest::sameAsTheCommandLine_data()
 {
     QTest::addColumn<QString>("grid");
     QTest::newRow("small, one letter given") << "C../.#./...";
-    QTest::newRow("open 5 x 5") << gridFile(QStringLiteral("open5.txt"));
+    QTest::newRow("open 5 x 5") << GridFixture::benchGrid(QStringLiteral("open5.txt"));
     QTest::newRow("themed 15 x 15, theme entries given")
-        << gridFile(QStringLiteral("american15.txt"));
-    QTest::newRow("themeless 15 x 15") << gridFile(QStringLiteral("themeless15.txt"));
+        << GridFixture::benchGrid(QStringLiteral("american15.txt"));
+    QTest::newRow("themeless 15 x 15") << GridFixture::benchGrid(QStringLiteral("themeless15.txt"));
     QTest::newRow("a slot no word fits") << "QZX../...../...../...../.....";
     QTest::newRow("a given entry no dictionary has, a lone square")
         << "XQJV#/....#/...../##.../#.#..";
@@ -189,7 +161,7 @@ void GridCandidatesTest::typedLettersRefreshTheCandidates()
 {
     GridFixture f;
     QVERIFY(f.ready);
-    f.setGrid(gridFile(QStringLiteral("themeless15.txt")));
+    f.setGrid(GridFixture::benchGrid(QStringLiteral("themeless15.txt")));
     QVERIFY(f.waitForCandidates());
     // A theme entry typed into 1A, letter by letter, without waiting.
     QTest::keyClicks(f.view(), QStringLiteral("SCAB"));

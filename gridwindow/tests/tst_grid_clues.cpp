@@ -29,11 +29,7 @@ namespace {
 
 QStringList clueLines(GridWindow* window)
 {
-    QStringList lines;
-    QAbstractItemModel* model = window->clueList()->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        lines << model->index(row, 0).data().toString();
-    return lines;
+    return GridFixture::rowsOf(window->clueList());
 }
 
 } // namespace

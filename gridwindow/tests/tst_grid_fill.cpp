@@ -35,32 +35,10 @@ private:
 
 namespace {
 
-QString gridFile(const QString& name)
-{
-    QFile file(QStringLiteral(LEXORIN_SOURCE_DIR "/bench/grids/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll())
-        .trimmed()
-        .replace(QLatin1Char('\n'), QLatin1Char('/'));
-}
-
 QString commandLineFill(const QString& rows, int seed)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("grid.txt"));
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return {};
-    out.write(QString(rows).replace(QLatin1Char('/'), QLatin1Char('\n')).toLatin1() + '\n');
-    out.close();
-    QProcess tool;
-    tool.start(QStringLiteral(LEXORIN_DICT_TOOL),
-               {QStringLiteral("fill"), file, QStringLiteral("--seed"), QString::number(seed),
-                QStringLiteral("--main"), QStringLiteral(LEXORIN_RUN_DIR "/Main.Dic"),
-                QStringLiteral("--user"), QStringLiteral(LEXORIN_RUN_DIR "/no-such-file")});
-    tool.waitForFinished(120000);
-    return QString::fromLatin1(tool.readAllStandardOutput())
+    return GridFixture::commandLine(QStringLiteral("fill"), rows,
+                                    {QStringLiteral("--seed"), QString::number(seed)})
         .trimmed()
         .replace(QLatin1Char('\n'), QLatin1Char('/'));
 }
@@ -87,8 +65,10 @@ void GridFillTest::sameFillAsTheCommandLine_data()
     QTest::addColumn<QString>("grid");
     QTest::addColumn<int>("seed");
     QTest::newRow("small") << "C../.#./..." << 1;
-    QTest::newRow("themed 15 x 15") << gridFile(QStringLiteral("american15.txt")) << 0;
-    QTest::newRow("open 5 x 5, letter by letter") << gridFile(QStringLiteral("open5.txt")) << 3;
+    QTest::newRow("themed 15 x 15")
+        << GridFixture::benchGrid(QStringLiteral("american15.txt")) << 0;
+    QTest::newRow("open 5 x 5, letter by letter")
+        << GridFixture::benchGrid(QStringLiteral("open5.txt")) << 3;
 }
 
 void GridFillTest::sameFillAsTheCommandLine()
@@ -131,7 +111,7 @@ void GridFillTest::fillSelectionKeepsTheRest()
     GridFixture f;
     QVERIFY(f.ready);
     setSeed(f, 0);
-    const QString grid = gridFile(QStringLiteral("themeless15.txt"));
+    const QString grid = GridFixture::benchGrid(QStringLiteral("themeless15.txt"));
     f.setGrid(grid);
     // The top left corner, by Shift and the arrows.
     f.view()->setCursor(1, true);

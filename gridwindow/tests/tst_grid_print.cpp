@@ -31,12 +31,7 @@ namespace {
 
 QString fixtureGrid(const QString& name)
 {
-    QFile file(QStringLiteral(GRID_TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll())
-        .trimmed()
-        .replace(QLatin1Char('\n'), QLatin1Char('/'));
+    return GridFixture::gridFile(QStringLiteral(GRID_TEST_DATA "/") + name);
 }
 
 // A clue for every slot, of the length of a real one, told apart by number.
