@@ -36,6 +36,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang python3
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
     xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils libx11-dev
+    # the start-up benchmark watches the screen through the X DAMAGE extension
+    libxcb-damage0-dev
     # a real window manager and a real session manager on that X server
     openbox x11-session-utils x11-xserver-utils
     # the desktops as users have them: the GTK platform theme, a screen reader's view
