@@ -6,15 +6,19 @@
 #include "ModalBoxes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 class GridCandidatesTest : public QObject
 {
@@ -219,9 +223,23 @@ void GridCandidatesTest::bannedWordsLeaveCandidatesAndAreKept()
         const QStringList before = shownCandidates(f.window);
         QVERIFY(!before.isEmpty());
         banned = before.first();
-        f.window->candidateList()->setFocus();
-        f.window->candidateList()->setCurrentIndex(f.window->candidateList()->model()->index(0, 0));
-        QTest::keyClick(f.window->candidateList(), Qt::Key_B, Qt::ControlModifier);
+        // From the candidate's context menu.
+        QListView* list = f.window->candidateList();
+        QStringList offered;
+        QTimer::singleShot(0, list, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions())
+                offered << action->text().remove(QLatin1Char('&'));
+            menu->actions().last()->trigger();
+            menu->close();
+        });
+        const QPoint first = list->visualRect(list->model()->index(0, 0)).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, first,
+                                list->viewport()->mapToGlobal(first));
+        QCoreApplication::sendEvent(list->viewport(), &click);
+        QCOMPARE(offered,
+                 (QStringList{QStringLiteral("Use ") + banned, QStringLiteral("Ban ") + banned}));
         f.workspace->words().waitUntilReady();
         QVERIFY(f.waitForCandidates());
         QCOMPARE(shownCandidates(f.window), before.mid(1));
