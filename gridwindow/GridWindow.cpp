@@ -1,6 +1,7 @@
 #include "GridWindow.h"
 
 #include "BannedWordsDialog.h"
+#include "FillRunner.h"
 #include "GridView.h"
 #include "GridWorkspace.h"
 #include "NewGridDialog.h"
@@ -26,7 +27,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -99,9 +99,8 @@ GridWindow::GridWindow(GridWorkspace& workspace)
     m_meaningsTimer.setSingleShot(true);
     m_meaningsTimer.setInterval(150);
     connect(&m_meaningsTimer, &QTimer::timeout, this, &GridWindow::showMeanings);
-    // Soon after the fill ends, its outcome is shown.
-    m_fillTimer.setInterval(10);
-    connect(&m_fillTimer, &QTimer::timeout, this, &GridWindow::pollFill);
+    m_fill = new FillRunner(this);
+    connect(m_fill, &FillRunner::finished, this, &GridWindow::fillEnded);
 
     if (workspace.settings().squareSize > 0)
         m_view->setSquareSize(workspace.settings().squareSize);
@@ -114,12 +113,16 @@ GridWindow::GridWindow(GridWorkspace& workspace)
 
 GridWindow::~GridWindow()
 {
-    if (m_fill)
-        m_fill->cancel();
+    m_fill->cancel();
     // The document clears its undo steps as it goes, after the window's
     // other parts: nothing of that may reach the window.
     m_document.undoStack()->disconnect(this);
     m_document.disconnect(this);
+}
+
+bool GridWindow::filling() const
+{
+    return m_fill->running();
 }
 
 QAction* GridWindow::action(const QString& name) const
@@ -469,7 +472,7 @@ bool GridWindow::recover(const KeptGrid& kept, const PuzzleRead& read)
 
 bool GridWindow::isPristine() const
 {
-    if (!m_fileName.isEmpty() || m_document.isModified() || m_fill)
+    if (!m_fileName.isEmpty() || m_document.isModified() || m_fill->running())
         return false;
     return std::all_of(m_document.grid().squares.begin(), m_document.grid().squares.end(),
                        [](char c) { return c == lexorin32::Empty; });
@@ -659,7 +662,7 @@ void GridWindow::fillSelection()
 
 void GridWindow::startFill(std::vector<bool> squares)
 {
-    if (m_fill)
+    if (m_fill->running())
         return;
     auto words = m_workspace.words().words();
     if (!words) {
@@ -673,48 +676,16 @@ void GridWindow::startFill(std::vector<bool> squares)
     request.squares = std::move(squares);
     request.seed = m_workspace.settings().seed;
     request.timeout = m_workspace.settings().fillSeconds;
-    m_fillGrid = request.grid;
-    m_fill = FillJob::start(std::move(words), std::move(request));
-    // A figure from the start: a busy bar animates, repainting all the while.
-    m_fillProgress = new QProgressDialog(tr("Filling the grid..."), tr("Cancel"), 0, 100, this);
-    m_fillProgress->setWindowTitle(tr("Fill"));
-    m_fillProgress->setWindowModality(Qt::WindowModal);
-    m_fillProgress->setMinimumDuration(300);
-    // Counts the minimum duration from now: a quick fill shows no dialog.
-    m_fillProgress->setValue(0);
-    m_fillProgress->setAutoReset(false);
-    m_fillProgress->setAutoClose(false);
-    connect(m_fillProgress, &QProgressDialog::canceled, this, &GridWindow::cancelFill);
-    m_fillTimer.start();
+    m_fill->start(std::move(words), std::move(request));
 }
 
 void GridWindow::cancelFill()
 {
-    if (m_fill)
-        m_fill->cancel();
-    pollFill();
+    m_fill->cancel();
 }
 
-void GridWindow::pollFill()
+void GridWindow::fillEnded(const FillAnswer& answer)
 {
-    if (!m_fill)
-        return;
-    if (!m_fill->finished()) {
-        // Only a new figure is shown: a modal progress dialog runs the event
-        // loop on every value it is given.
-        const auto progress = m_fill->progress();
-        const int percent = progress ? static_cast<int>(*progress * 100) : -1;
-        if (m_fillProgress && percent > m_fillProgress->value())
-            m_fillProgress->setValue(percent);
-        return;
-    }
-    m_fillTimer.stop();
-    const FillAnswer answer = m_fill->answer();
-    m_fill.reset();
-    if (m_fillProgress) {
-        m_fillProgress->disconnect(this);
-        m_fillProgress->deleteLater();
-    }
     // The window was modal to the fill: the grid is the one it filled.
     switch (answer.outcome) {
     case FillAnswer::Filled: {
@@ -863,8 +834,7 @@ void GridWindow::closeEvent(QCloseEvent* event)
         if (answer == QMessageBox::Discard)
             m_keeper->forget();
     }
-    if (m_fill)
-        m_fill->cancel();
+    m_fill->cancel();
     event->accept();
 }
 

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class FillRunner;
 class GridView;
 class GridWorkspace;
 class QAction;
@@ -26,7 +27,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPrinter;
-class QProgressDialog;
 
 class GridWindow : public QMainWindow
 {
@@ -65,7 +65,7 @@ public:
     GridKeeper& keeper() { return *m_keeper; }
 
     // Whether a fill is running.
-    bool filling() const { return static_cast<bool>(m_fill); }
+    bool filling() const;
 
 public slots:
     void fill();
@@ -96,7 +96,7 @@ private:
     void updateLockAction();
     void updateSymmetryActions();
     void startFill(std::vector<bool> squares);
-    void pollFill();
+    void fillEnded(const FillAnswer& answer);
     bool writeTo(const QString& fileName, PuzzleFormat format);
     void print();
     void printPreview();
@@ -126,9 +126,5 @@ private:
     QActionGroup* m_symmetryGroup = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 
-    std::shared_ptr<class FillJob> m_fill;
-    std::vector<SquareChange> m_fillBefore; // the grid as the fill found it
-    lexorin32::Grid m_fillGrid;
-    QPointer<QProgressDialog> m_fillProgress;
-    QTimer m_fillTimer;
+    FillRunner* m_fill = nullptr;
 };
