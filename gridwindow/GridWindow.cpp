@@ -818,9 +818,17 @@ bool GridWindow::writeTo(const QString& fileName, PuzzleFormat format)
     return true;
 }
 
+void GridWindow::closeKeepingChanges()
+{
+    m_keeper->keepNow();
+    m_keeper->leaveForNextStart();
+    m_closingUnasked = true;
+    close();
+}
+
 void GridWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_document.isModified()) {
+    if (m_document.isModified() && !m_closingUnasked) {
         const QString name =
             m_fileName.isEmpty() ? tr("Untitled") : QFileInfo(m_fileName).fileName();
         const auto answer = QMessageBox::warning(

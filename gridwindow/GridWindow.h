@@ -61,6 +61,8 @@ public:
 
     bool save();
     bool saveAs();
+    // Closes without asking, its unsaved changes kept for the next start.
+    void closeKeepingChanges();
     // The keeper's copy, kept now (for the session's end and tests).
     GridKeeper& keeper() { return *m_keeper; }
 
@@ -127,4 +129,5 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     FillRunner* m_fill = nullptr;
+    bool m_closingUnasked = false;
 };

@@ -137,6 +137,17 @@ void GridWorkspace::offerKeptGrids(QWidget* parent)
     }
 }
 
+bool GridWorkspace::endSession(bool mayAsk)
+{
+    for (GridWindow* window : windows()) {
+        if (!mayAsk)
+            window->closeKeepingChanges();
+        else if (!window->close())
+            return false;
+    }
+    return true;
+}
+
 bool GridWorkspace::closeAll()
 {
     for (GridWindow* window : windows())

@@ -52,6 +52,11 @@ public:
     // Closes every window (each asks about unsaved changes); false when one
     // stayed open.
     bool closeAll();
+    // The desktop session ends: where the session manager lets the user be
+    // asked (`mayAsk`), each window asks as closing does, and Cancel keeps
+    // the session (false); else each unsaved grid is kept for the next start
+    // and its window goes unasked.
+    bool endSession(bool mayAsk);
 
 private:
     std::shared_ptr<const DictionaryWords> m_dictionaries;

@@ -4,6 +4,7 @@
 #include "GridWindow.h"
 #include "GridWorkspace.h"
 #include "LaunchArguments.h"
+#include "TerminationSignals.h"
 #include "UserFolder.h"
 #include "WordNetMeanings.h"
 
@@ -75,12 +76,22 @@ int main(int argc, char* argv[])
         return 1;
     workspace->offerKeptGrids(first);
 
-    // A session that ends keeps every unsaved grid for the next start, without
-    // holding the logout up with a question.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager&) {
-        for (GridWindow* window : workspace->windows())
-            window->keeper().keepNow();
-    });
+    // The end of the desktop session: each window asks where it may, else its
+    // grid is kept for the next start.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, workspace.get(),
+                     [&workspace](QSessionManager& manager) {
+                         const bool mayAsk = manager.allowsInteraction();
+                         if (!workspace->endSession(mayAsk))
+                             manager.cancel();
+                         if (mayAsk)
+                             manager.release();
+                     });
+    // A termination signal ends the program without asking (quit() would
+    // close the windows, and a window with changes asks): every unsaved grid
+    // is kept for the next start as its window goes (GridKeeper.h).
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app,
+                     [] { QCoreApplication::exit(0); });
     const int status = QApplication::exec();
     // The windows go, cancelling their fills, whose threads then end within
     // milliseconds: none may meet the program's end.

@@ -4,7 +4,8 @@
 # blocks, a theme entry typed, the candidates of a slot compared with
 # `lexorin-dict grid` on the same grid, a fill compared with `lexorin-dict
 # fill` for the same seed, undone, the grid saved through the file dialog,
-# and the file opened again in a new start.
+# the file opened again in a new start, changed, the program ended by a
+# signal, and the change recovered at the next start.
 # Usage (on an X server): desktop_grid_window.sh LEXORIN-GRID LEXORIN-DICT MAIN-DIC
 program=$1 tool=$2 main_dic=$3
 here=$(dirname "$0")
@@ -15,14 +16,14 @@ user="$work/no-user-dictionary"
 
 reader() { /usr/bin/python3 "$here/grid_atspi.py" "$@"; }
 
-# The grid as the table's cells name its squares, as grid text.
+# The grid as the table's cells name its squares ("1 L", "blank", "2 blank,
+# E forced", "block"), as grid text.
 grid_text() {
     reader "$1" grid | awk -F'\t' '{
         line = ""
         for (i = 1; i <= NF; i++) {
             n = split($i, part, " ")
-            word = part[n]
-            line = line (word == "block" ? "#" : word == "blank" ? "." : word)
+            line = line ($i == "block" ? "#" : $i ~ /blank/ ? "." : part[n])
         }
         print line
     }'
@@ -107,10 +108,23 @@ key "$window" ctrl+q
 wait_for_exit "$pid"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
-# Opened again.
+# Opened again, changed, and ended by a signal (a logout): the change is
+# kept, and offered back at the next start.
 start "$work/grid.txt"
-wait_for_window 'grid.txt - Lexorin! Grid' >/dev/null
+window=$(wait_for_window 'grid.txt - Lexorin! Grid')
 expect_grid "$pid" "$filled"
+key "$window" Delete
+changed=$(sed '1s/^./\./' <<<"$filled")
+expect_grid "$pid" "$changed"
+kill -TERM "$pid"
+wait_for_exit "$pid"
+[ "$status" -eq 0 ] || fail "a termination signal gave status $status"
+[ "$(cat "$work/grid.txt")" = "$filled" ] || fail "the signal changed the file"
+start
+box=$(wait_for_window 'Recover Grid')
+key "$box" Return
+wait_for_window 'grid.txt\* - Lexorin! Grid' >/dev/null
+expect_grid "$pid" "$changed"
 kill -TERM "$pid"
 wait_for_exit "$pid"
 echo PASS

@@ -23,6 +23,8 @@ private slots:
     void recoveredAfterACrash();
     void aRunningWindowsGridIsNotOffered();
     void quittingUnaskedKeepsTheGrid();
+    void theSessionsEnd_data();
+    void theSessionsEnd();
 };
 
 namespace {
@@ -161,6 +163,40 @@ void GridKeepingTest::quittingUnaskedKeepsTheGrid()
     auto read = PuzzleFiles::read(left.front().copy);
     QVERIFY(std::holds_alternative<PuzzleRead>(read));
     QCOMPARE(std::string(std::get<PuzzleRead>(read).puzzle.grid.squares.data(), 4), "LATE");
+}
+
+void GridKeepingTest::theSessionsEnd_data()
+{
+    QTest::addColumn<bool>("mayAsk");
+    QTest::addColumn<QString>("answer"); // to the window's question
+    QTest::addColumn<bool>("ended");
+    QTest::addColumn<bool>("kept"); // the grid, for the next start
+    QTest::newRow("no question allowed") << false << "" << true << true;
+    QTest::newRow("asked, discarded") << true << "Discard" << true << false;
+    QTest::newRow("asked, cancelled") << true << "Cancel" << false << false;
+}
+
+void GridKeepingTest::theSessionsEnd()
+{
+    QFETCH(bool, mayAsk);
+    QFETCH(QString, answer);
+    QFETCH(bool, ended);
+    QFETCH(bool, kept);
+    QTemporaryDir folder;
+    GridFixture f(folder.path());
+    QVERIFY(f.ready);
+    QTest::keyClicks(f.view(), QStringLiteral("BYE"));
+    QString asked;
+    if (mayAsk)
+        answerNextBox(f.window, answer, &asked);
+    QPointer<GridWindow> window = f.window;
+    QCOMPARE(f.workspace->endSession(mayAsk), ended);
+    QCOMPARE(asked.isEmpty(), !mayAsk);
+    if (ended)
+        QTRY_VERIFY(!window);
+    else
+        QVERIFY(window && window->isVisible());
+    QCOMPARE(GridKeeper::leftBehind(folder.path()).size(), std::size_t{kept ? 1u : 0u});
 }
 
 QTEST_MAIN(GridKeepingTest)
