@@ -46,6 +46,8 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file lintian
     # checking that the manual pages render without warnings
     man-db groff-base
+    # drawing the icons' PNGs from their SVGs (data/icons)
+    librsvg2-bin
     # peers the benchmarks compare against
     an wordplay hyperfine wordnet-dev qxw
     # the ranking benchmark's judge of how much words are used, a source the

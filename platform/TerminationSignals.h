@@ -1,6 +1,6 @@
 // SIGTERM (logout, systemctl --user stop, kill), SIGHUP (the terminal went away)
-// and SIGINT (Ctrl+C) would end the program on the spot and lose the session's
-// changes to the user dictionary. They are turned into a Qt signal instead, so
+// and SIGINT (Ctrl+C) would end a program on the spot and lose the session's
+// changes (the user dictionary's, a grid's). They are turned into a Qt signal instead, so
 // that the event loop runs the normal shut-down. The handler itself only writes
 // one byte to a pipe (async-signal-safe); the event loop reads the other end.
 #pragma once
