@@ -21,8 +21,9 @@ struct Command
 };
 
 constexpr Command commands[] = {
-    {"build", cli::buildCommand}, {"search", cli::searchCommand}, {"define", cli::defineCommand},
-    {"grid", cli::gridCommand},   {"fill", cli::fillCommand},
+    {"build", cli::buildCommand},   {"search", cli::searchCommand}, {"define", cli::defineCommand},
+    {"grid", cli::gridCommand},     {"fill", cli::fillCommand},     {"solve", cli::solveCommand},
+    {"hidden", cli::hiddenCommand}, {"sounds", cli::soundsCommand},
 };
 
 } // namespace
@@ -65,10 +66,12 @@ int main(int argc, char* argv[])
     }
     if (all.size() < first + 1)
         return cli::fail(
-            "missing command: build, search, define, grid or fill (see lexorin-dict --help)");
+            "missing command: build, search, define, grid, fill, solve, hidden or sounds (see "
+            "lexorin-dict --help)");
     for (const Command& command : commands)
         if (all[first] == command.name)
             return command.run(all.subspan(first + 1));
     return cli::fail("unknown command '" + cli::shown(all[first]) +
-                     "': build, search, define, grid or fill (see lexorin-dict --help)");
+                     "': build, search, define, grid, fill, solve, hidden or sounds (see "
+                     "lexorin-dict --help)");
 }

@@ -1,0 +1,515 @@
+#include "wordplay/EquationSolver.h"
+
+#include "wordplay/Assignment.h"
+#include "wordplay/ConstraintModel.h"
+#include "wordplay/PatternAlignment.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace lexorin32 {
+
+namespace {
+
+using Kind = PatternItem::Kind;
+
+template <typename Each> void forEachBit(std::uint64_t mask, Each each)
+{
+    for (; mask != 0; mask &= mask - 1)
+        each(static_cast<std::size_t>(std::countr_zero(mask)));
+}
+
+// The scores the passes stop at, best first: each pass reads at least four
+// times the entries of the one before, and the last all of them.
+std::vector<std::uint8_t> passFloors(std::span<const ScoredEntry> entries, std::size_t limit)
+{
+    std::array<std::size_t, 256> count{};
+    for (const ScoredEntry& e : entries)
+        ++count[e.score];
+    std::vector<std::pair<std::uint8_t, std::size_t>> atLeast; // score, entries scoring so much
+    std::size_t sum = 0;
+    for (std::size_t s = count.size(); s-- > 0;)
+        if (count[s] != 0)
+            atLeast.emplace_back(static_cast<std::uint8_t>(s), sum += count[s]);
+    if (atLeast.empty())
+        return {};
+    if (limit == 0)
+        return {atLeast.back().first};
+    std::vector<std::uint8_t> floors{atLeast.front().first};
+    for (std::size_t i = 0; i + 1 < atLeast.size();) {
+        std::size_t j = i + 1;
+        while (j + 1 < atLeast.size() && atLeast[j].second < 4 * atLeast[i].second)
+            ++j;
+        // A last few entries are not worth a pass of their own.
+        while (j + 1 < atLeast.size() && 4 * atLeast[j + 1].second <= 5 * atLeast[j].second)
+            ++j;
+        floors.push_back(atLeast[j].first);
+        i = j;
+    }
+    return floors;
+}
+
+// One pass of the search, over the entries of one index.
+class Search
+{
+public:
+    Search(const Equations& equations, const ConstraintModel& model, const EntryIndex& index,
+           std::uint8_t floor, const SolveLimits& limits, RankedAnswers& answers)
+        : m_equations(equations), m_model(model), m_index(index), m_floor(floor), m_limits(limits),
+          m_answers(answers)
+    {
+        const std::size_t patterns = equations.patterns.size();
+        m_unmatched = patterns == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << patterns) - 1;
+        for (std::size_t p = 0; p < patterns; ++p) {
+            const Pattern& pattern = equations.patterns[p];
+            Info& info = m_info[p];
+            info.variables = pattern.variables();
+            for (const PatternItem& item : pattern.items) {
+                info.star = info.star || item.kind == Kind::Star;
+                if (item.kind == Kind::Letter && std::has_single_bit(item.letters))
+                    info.letters |= item.letters;
+            }
+            // A variable's own pattern fixes letters of every pattern it stands in.
+            for (const Equations::VariablePattern& vp : equations.variablePatterns)
+                if ((info.variables >> vp.variable) & 1u)
+                    for (const PatternItem& item : vp.pattern.items)
+                        if (item.kind == Kind::Letter && std::has_single_bit(item.letters))
+                            info.letters |= item.letters;
+            forEachBit(info.variables,
+                       [&](std::size_t v) { m_patternsOf[v] |= std::uint64_t{1} << p; });
+        }
+    }
+
+    // False when a limit stopped it.
+    bool run() { return dfs() && m_outcome == SolveOutcome::Complete; }
+    SolveOutcome outcome() const { return m_outcome; }
+
+private:
+    struct Info
+    {
+        std::uint32_t variables = 0;
+        std::uint32_t letters = 0; // those a letter item fixes
+        bool star = false;
+        std::optional<std::vector<std::uint32_t>> fitting; // see fitting()
+    };
+
+    // The entries that could still spell a pattern.
+    struct Candidates
+    {
+        EntryIndex::Range range;
+        std::optional<std::uint32_t> only; // the pattern is spelled out whole
+        std::size_t least = 0, most = 0;   // its length
+        std::uint32_t letters = 0;         // letters it must hold
+        std::uint32_t size() const { return only ? 1 : range.size(); }
+        bool empty() const { return size() == 0; }
+        std::uint32_t at(std::uint32_t i) const { return only ? *only : range.at(range.begin + i); }
+    };
+
+    // The letters a pattern's items spell from its start (backwards: from
+    // its end, read backwards) until the first whose letters are open.
+    std::size_t knownLetters(const Pattern& pattern, bool backwards, char* out) const
+    {
+        std::size_t n = 0;
+        const std::size_t count = pattern.items.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            const PatternItem& item = pattern.items[backwards ? count - 1 - k : k];
+            if (item.kind == Kind::Letter && std::has_single_bit(item.letters)) {
+                out[n++] = static_cast<char>('A' + std::countr_zero(item.letters));
+            } else if ((item.kind == Kind::Variable || item.kind == Kind::Reversed) &&
+                       m_assignment.isBound(item.variable)) {
+                const std::string_view v = m_assignment.value(item.variable);
+                // Read backwards, a run comes out reversed; a reversed run straight.
+                const bool reverse = (item.kind == Kind::Reversed) != backwards;
+                for (std::size_t i = 0; i < v.size() && n < MaxWordLength; ++i)
+                    out[n++] = reverse ? v[v.size() - 1 - i] : v[i];
+            } else {
+                break;
+            }
+            if (n >= MaxWordLength)
+                return MaxWordLength;
+        }
+        return n;
+    }
+
+    // The entries of the index that fit what pattern p fixes by itself, its
+    // letters at the start and the end, the letters it holds and its
+    // lengths, for as long as none of its variables is bound; made when first
+    // needed. Nothing when those leave most entries.
+    const std::vector<std::uint32_t>* fitting(std::size_t p, const Candidates& c)
+    {
+        Info& info = m_info[p];
+        if (info.fitting)
+            return &*info.fitting;
+        std::array<char, MaxWordLength> end;
+        const std::size_t endLength = knownLetters(m_equations.patterns[p], true, end.data());
+        if (endLength == 0 && info.letters == 0)
+            return nullptr;
+        std::reverse(end.begin(), end.begin() + static_cast<std::ptrdiff_t>(endLength));
+        const std::string_view suffix(end.data(), endLength);
+        std::vector<std::uint32_t>& ids = info.fitting.emplace();
+        for (std::uint32_t i = c.range.begin; i < c.range.end; ++i) {
+            const std::uint32_t id = c.range.at(i);
+            const std::string_view text = m_index.text(id);
+            if (text.size() >= c.least && text.size() <= c.most &&
+                (m_index.letterMask(id) & info.letters) == info.letters && text.ends_with(suffix))
+                ids.push_back(id);
+        }
+        return &ids;
+    }
+
+    // The entries pattern p can still take.
+    Candidates candidates(std::size_t p)
+    {
+        const Pattern& pattern = m_equations.patterns[p];
+        Candidates c;
+        c.letters = m_info[p].letters;
+        bool open = false, spelled = true;
+        for (const PatternItem& item : pattern.items) {
+            switch (item.kind) {
+            case Kind::Letter:
+                ++c.least, ++c.most;
+                spelled = spelled && std::has_single_bit(item.letters);
+                break;
+            case Kind::Anagram:
+                c.least += pattern.anagrams[item.anagram].length;
+                c.most += pattern.anagrams[item.anagram].length;
+                spelled = false;
+                break;
+            case Kind::Star:
+                open = true, spelled = false;
+                break;
+            default:
+                if (m_assignment.isBound(item.variable)) {
+                    const std::string_view v = m_assignment.value(item.variable);
+                    c.least += v.size(), c.most += v.size();
+                    for (const char l : v)
+                        c.letters |= 1u << letterIndex(l);
+                } else {
+                    c.least += m_model.minLength(item.variable);
+                    c.most += m_model.maxLength(item.variable);
+                    spelled = false;
+                }
+            }
+        }
+        if (open || c.most > MaxWordLength)
+            c.most = MaxWordLength;
+        if (c.least > c.most)
+            return c; // empty
+        std::array<char, MaxWordLength> prefix, suffix;
+        const std::size_t prefixLength = knownLetters(pattern, false, prefix.data());
+        const std::string_view start(prefix.data(), prefixLength);
+        if (spelled) {
+            c.only = m_index.find(start);
+            return c.only ? c : Candidates{};
+        }
+        c.range = c.least == c.most  ? m_index.withPrefix(start, c.least)
+                  : prefixLength > 0 ? m_index.withPrefix(start)
+                                     : m_index.all();
+        if (c.range.size() <= FewCandidates)
+            return c;
+        if ((m_info[p].variables & m_assignment.bound()) == 0) {
+            if (const auto* ids = fitting(p, c))
+                c.range = ids->empty() ? EntryIndex::Range{}
+                                       : EntryIndex::Range{ids->data(), 0,
+                                                           static_cast<std::uint32_t>(ids->size())};
+            return c;
+        }
+        // The known end is worth a look when the start leaves many: it is
+        // looked up in the order read backwards, which costs about as much to
+        // make as a scan of all entries, so it is made once the entries left
+        // by the starts alone add up to that many.
+        const std::size_t suffixLength = knownLetters(pattern, true, suffix.data());
+        if (suffixLength > 0 && !m_index.hasBackwardsOrder())
+            m_withoutEnds += c.range.size();
+        if (suffixLength > 0 && (m_index.hasBackwardsOrder() || m_withoutEnds > m_index.size())) {
+            std::reverse(suffix.begin(),
+                         suffix.begin() + static_cast<std::ptrdiff_t>(suffixLength));
+            const EntryIndex::Range ending = m_index.withSuffix({suffix.data(), suffixLength});
+            if (ending.size() < c.range.size())
+                c.range = ending;
+        }
+        return c;
+    }
+
+    // Whether giving pattern p entry `id` leaves no answer that could be
+    // kept: even with the best score for every pattern still open, it would
+    // rank below the worst answer kept. Where the scores could at most tie,
+    // the text decides, which the entries chosen in the order written begin.
+    bool hopeless(std::size_t p, std::uint32_t id)
+    {
+        const EquationAnswer* worst = m_answers.worst();
+        if (!worst)
+            return false;
+        std::uint8_t weakest = m_index.score(id);
+        std::uint32_t sum = weakest;
+        std::uint32_t open = 0;
+        const std::size_t patterns = m_equations.patterns.size();
+        for (std::size_t q = 0; q < patterns; ++q) {
+            if (q == p)
+                continue;
+            if ((m_unmatched >> q) & 1u) {
+                ++open;
+            } else {
+                weakest = std::min(weakest, m_index.score(m_chosen[q]));
+                sum += m_index.score(m_chosen[q]);
+            }
+        }
+        if (open > 0)
+            weakest = std::min(weakest, m_index.bestScore());
+        sum += open * m_index.bestScore();
+        if (weakest != worst->weakest)
+            return weakest < worst->weakest;
+        if (sum != worst->sum)
+            return sum < worst->sum;
+        if (m_worstChanges != m_answers.changes()) {
+            m_worstChanges = m_answers.changes();
+            m_worstEntries.clear();
+            std::string_view rest = worst->entries;
+            for (std::size_t blank; (blank = rest.find(' ')) != std::string_view::npos;
+                 rest.remove_prefix(blank + 1))
+                m_worstEntries.push_back(rest.substr(0, blank));
+            m_worstEntries.push_back(rest);
+        }
+        for (std::size_t q = 0; q < patterns; ++q) {
+            if (q != p && ((m_unmatched >> q) & 1u))
+                return false;
+            const int order = m_index.text(q == p ? id : m_chosen[q]).compare(m_worstEntries[q]);
+            if (order != 0)
+                return order > 0;
+        }
+        // The same entries: the same answer, unless the variables tell them apart.
+        return !m_limits.variables;
+    }
+
+    // Entries few enough to try one by one rather than look for fewer.
+    static constexpr std::uint32_t FewCandidates = 64;
+
+    std::uint8_t threshold() const
+    {
+        return m_answers.full() ? std::max(m_floor, m_answers.weakestKept()) : m_floor;
+    }
+
+    // Counts a step; true once a limit has stopped the search.
+    bool stopped()
+    {
+        if (m_outcome != SolveOutcome::Complete)
+            return true;
+        if ((m_steps++ & 1023) == 0 && std::chrono::steady_clock::now() >= m_limits.deadline)
+            m_outcome = SolveOutcome::OutOfTime;
+        return m_outcome != SolveOutcome::Complete;
+    }
+
+    // Whether every open pattern with v in it keeps some entry.
+    bool stillPossible(std::size_t v)
+    {
+        bool possible = true;
+        forEachBit(m_patternsOf[v] & m_unmatched,
+                   [&](std::size_t q) { possible = possible && !candidates(q).empty(); });
+        return possible;
+    }
+
+    struct Hooks
+    {
+        Search& search;
+        std::uint32_t fresh; // the variables the pattern binds
+        bool star;
+        bool found = false;
+        std::unordered_set<std::string> seen; // the runs of `fresh` taken, with a star
+
+        // The patterns still open are asked only while the pattern leaves
+        // several ways to go on: otherwise the next step asks them anyway.
+        bool admits(std::size_t v, bool choices)
+        {
+            return !search.stopped() && search.m_model.admits(v, search.m_assignment) &&
+                   (!choices || search.stillPossible(v));
+        }
+        bool matched()
+        {
+            if (fresh == 0) {
+                found = true;
+                return false; // one way to line up is as good as any
+            }
+            if (star) {
+                // Stars can line the same runs up in several ways.
+                std::string key;
+                forEachBit(fresh, [&](std::size_t v) {
+                    key += search.m_assignment.value(v);
+                    key += '.';
+                });
+                if (!seen.insert(std::move(key)).second)
+                    return true;
+                if (++search.m_seenRuns > SeenRunsBound) {
+                    search.m_outcome = SolveOutcome::OutOfMemory;
+                    return false;
+                }
+            }
+            return search.dfs();
+        }
+    };
+    // Runs remembered at once to tell the alignments of starred patterns apart.
+    static constexpr std::size_t SeenRunsBound = std::size_t{4} << 20;
+
+    bool dfs()
+    {
+        if (m_unmatched == 0)
+            return emit();
+        // The open pattern with the fewest entries left; none at all ends this branch.
+        std::size_t best = 0;
+        Candidates chosen;
+        bool any = false;
+        bool dead = false;
+        forEachBit(m_unmatched, [&](std::size_t p) {
+            if (dead)
+                return;
+            Candidates c = candidates(p);
+            if (c.empty())
+                dead = true;
+            else if (!any || c.size() < chosen.size())
+                best = p, chosen = c, any = true;
+        });
+        if (dead)
+            return true;
+        const Pattern& pattern = m_equations.patterns[best];
+        const std::uint64_t bit = std::uint64_t{1} << best;
+        m_unmatched &= ~bit;
+        const std::uint32_t fresh = m_info[best].variables & ~m_assignment.bound();
+        bool go = true;
+        for (std::uint32_t i = 0; i < chosen.size() && go; ++i) {
+            if (stopped()) {
+                go = false;
+                break;
+            }
+            const std::uint32_t id = chosen.at(i);
+            const std::string_view text = m_index.text(id);
+            if (m_index.score(id) < threshold() || text.size() < chosen.least ||
+                text.size() > chosen.most ||
+                (m_index.letterMask(id) & chosen.letters) != chosen.letters || hopeless(best, id))
+                continue;
+            m_chosen[best] = id;
+            Hooks hooks{*this, fresh, m_info[best].star, false, {}};
+            PatternAlignment<Hooks> alignment(pattern, m_model, text, m_assignment, hooks);
+            // With nothing to bind, the alignment only tells whether the entry fits.
+            const bool finished = alignment.run();
+            m_seenRuns -= hooks.seen.size();
+            go = fresh != 0 ? finished : !hooks.found || dfs();
+            go = go && m_outcome == SolveOutcome::Complete;
+        }
+        m_unmatched |= bit;
+        return go;
+    }
+
+    bool emit()
+    {
+        std::uint8_t weakest = std::numeric_limits<std::uint8_t>::max();
+        std::uint32_t sum = 0;
+        for (std::size_t p = 0; p < m_equations.patterns.size(); ++p) {
+            weakest = std::min(weakest, m_index.score(m_chosen[p]));
+            sum += m_index.score(m_chosen[p]);
+        }
+        if (!m_answers.mightKeep(weakest, sum))
+            return true;
+        EquationAnswer answer;
+        answer.weakest = weakest;
+        answer.sum = sum;
+        for (std::size_t p = 0; p < m_equations.patterns.size(); ++p) {
+            if (p > 0)
+                answer.entries += ' ';
+            answer.entries += m_index.text(m_chosen[p]);
+        }
+        if (m_limits.variables)
+            forEachBit(m_equations.variables(), [&](std::size_t v) {
+                if (!answer.variables.empty())
+                    answer.variables += ' ';
+                answer.variables += static_cast<char>('A' + v);
+                answer.variables += '=';
+                answer.variables += m_assignment.value(v);
+            });
+        m_answers.add(std::move(answer));
+        if (m_answers.bytes() > m_limits.memory) {
+            m_outcome = SolveOutcome::OutOfMemory;
+            return false;
+        }
+        return true;
+    }
+
+    const Equations& m_equations;
+    const ConstraintModel& m_model;
+    const EntryIndex& m_index;
+    const std::uint8_t m_floor;
+    const SolveLimits& m_limits;
+    RankedAnswers& m_answers;
+
+    Assignment m_assignment;
+    std::uint64_t m_unmatched = 0;
+    std::array<std::uint32_t, MostPatterns> m_chosen{};
+    std::array<Info, MostPatterns> m_info{};
+    std::array<std::uint64_t, VariableCount> m_patternsOf{};
+    std::size_t m_steps = 0, m_seenRuns = 0;
+    std::size_t m_withoutEnds = 0; // see candidates()
+    // The worst answer's entries, as of that many changes of the answers.
+    std::uint64_t m_worstChanges = ~std::uint64_t{0};
+    std::vector<std::string_view> m_worstEntries;
+    SolveOutcome m_outcome = SolveOutcome::Complete;
+};
+
+} // namespace
+
+std::pair<std::size_t, std::size_t> entryLengths(const Equations& equations)
+{
+    const ConstraintModel model(equations);
+    std::size_t shortest = MaxWordLength, longest = 0;
+    if (!model.satisfiable())
+        return {1, 0};
+    for (const Pattern& p : equations.patterns) {
+        std::size_t least = 0, most = 0;
+        for (const PatternItem& item : p.items) {
+            switch (item.kind) {
+            case Kind::Letter:
+                ++least, ++most;
+                break;
+            case Kind::Anagram:
+                least += p.anagrams[item.anagram].length;
+                most += p.anagrams[item.anagram].length;
+                break;
+            case Kind::Star:
+                most += MaxWordLength;
+                break;
+            default:
+                least += model.minLength(item.variable);
+                most += model.maxLength(item.variable);
+            }
+        }
+        shortest = std::min(shortest, least);
+        longest = std::max(longest, std::min(most, MaxWordLength));
+    }
+    return {std::max<std::size_t>(shortest, 1), longest};
+}
+
+SolveOutcome solveEquations(const Equations& equations, std::span<const ScoredEntry> entries,
+                            const SolveLimits& limits, RankedAnswers& answers)
+{
+    const ConstraintModel model(equations);
+    if (!model.satisfiable())
+        return SolveOutcome::Complete;
+    const EntryIndex all(entries);
+    const std::vector<std::uint8_t> floors = passFloors(entries, limits.limit);
+    for (const std::uint8_t floor : floors) {
+        // The last pass reads every entry.
+        const std::optional<EntryIndex> some =
+            floor == floors.back() ? std::nullopt
+                                   : std::optional<EntryIndex>(std::in_place, all, floor);
+        Search search(equations, model, some ? *some : all, floor, limits, answers);
+        if (!search.run())
+            return search.outcome();
+        if (answers.full())
+            break;
+    }
+    return SolveOutcome::Complete;
+}
+
+} // namespace lexorin32
