@@ -31,7 +31,7 @@ std::string installedMainDic(const Language& language)
 
 std::string installedSounds()
 {
-    return (installedData() / "Sounds.Dic").lexically_normal().string();
+    return (installedData() / "sounds" / "Sounds.Dic").lexically_normal().string();
 }
 
 std::vector<const Language*> installedLanguages()

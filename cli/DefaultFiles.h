@@ -4,7 +4,7 @@
 // named by its code:
 //
 //   share/lexorin/Main.Dic              English       share/lexorin/de/Main.Dic
-//   share/lexorin/Sounds.Dic            English only
+//   share/lexorin/sounds/Sounds.Dic     English only
 //   $XDG_DATA_HOME/lexorin/User.dic     English       $XDG_DATA_HOME/lexorin/de/User.dic
 #pragma once
 
@@ -19,8 +19,8 @@ namespace cli {
 // The installed main dictionary of a language, found relative to this
 // executable (so a staged or moved installation finds its own).
 std::string installedMainDic(const Language& language);
-// The installed pronunciations of English words (Sounds.Dic), beside English's
-// main dictionary.
+// The installed pronunciations of English words (Sounds.Dic), in a folder
+// beside English's main dictionary.
 std::string installedSounds();
 // The languages whose main dictionary is installed.
 std::vector<const Language*> installedLanguages();

@@ -24,6 +24,9 @@ run_packages=(
     # the meanings of words and the multi-word entries (WordNet's database),
     # optional when the program runs
     wordnet-base
+    # the pronunciations of English words (the CMU pronouncing dictionary),
+    # compiled into Sounds.Dic for lexorin-dict sounds
+    festlex-cmu
 )
 
 # Testing and benchmarking it, on top of the above.
