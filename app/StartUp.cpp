@@ -63,10 +63,13 @@ DictionariesRead::DictionariesRead(DictionariesRead&&) noexcept = default;
 DictionariesRead& DictionariesRead::operator=(DictionariesRead&&) noexcept = default;
 DictionariesRead::~DictionariesRead() = default;
 
-DictionariesRead readDictionaries(DictEngine& engine)
+DictionariesRead readDictionaries(DictEngine& engine,
+                                  const std::function<bool(DictEngine&)>& repairMain)
 {
     DictionariesRead read;
     read.mainLoaded = engine.Dict_Load(DictEngine::MainDictionary, "Main.Dic") != 0;
+    if (!read.mainLoaded && repairMain)
+        read.mainLoaded = repairMain(engine);
     if (read.mainLoaded)
         read.userLoaded = engine.Dict_Load(DictEngine::UserDictionary, "User.dic") != 0;
     if (read.userLoaded)

@@ -5,6 +5,7 @@
 #include "SearchRequest.h"
 
 #include "matching/CompiledDictionary.h"
+#include "matching/MergedWords.h"
 #include "matching/QueryMatcher.h"
 #include "userdictionary/UserDictionary.h"
 
@@ -34,33 +35,12 @@ public:
     // each returns false.
     template <typename Each> void forEachMatch(const lexorin32::Matcher& matcher, Each each) const
     {
-        const auto mainWords = m_main->find(matcher, {});
-        if (!m_user) {
-            while (const auto w = mainWords->next())
-                if (!each(*w, mainWords->info()))
-                    return;
-            return;
-        }
-        const auto userWords = m_user->find(matcher, {});
-        auto a = mainWords->next(), b = userWords->next();
-        while (a || b) {
-            std::string_view w;
-            lexorin32::EntryInfo info;
-            if (!b || (a && *a < *b)) {
-                w = *a;
-                info = mainWords->info();
-                a = mainWords->next();
-            } else {
-                if (a && *a == *b)
-                    a = mainWords->next();
-                w = *b;
-                info = lexorin32::UserWordInfo;
-                b = userWords->next();
-            }
-            if (!each(w, info))
-                return;
-        }
+        lexorin32::forEachMergedWord(*m_main, user(), matcher, each);
     }
+
+    const lexorin32::Dictionary& main() const { return *m_main; }
+    // None when there is no user dictionary.
+    const lexorin32::Dictionary* user() const { return m_user ? &*m_user : nullptr; }
 
     // The same for the words of one length, read straight from the main
     // dictionary's group of that length, which costs far less a word than a
@@ -74,26 +54,25 @@ public:
             return;
         }
         const std::uint32_t count = image.group(length).count;
-        using Words = lexorin32::UserDictionary::Words;
-        Words::const_iterator user, userEnd;
+        lexorin32::UserDictionary::Words::iterator next, last;
         if (m_user)
-            user = m_user->words().begin(), userEnd = m_user->words().end();
+            next = m_user->words().begin(), last = m_user->words().end();
         const auto skipOtherLengths = [&] {
-            while (user != userEnd && user->size() != length)
-                ++user;
+            while (next != last && (*next).size() != length)
+                ++next;
         };
         skipOtherLengths();
-        for (std::uint32_t i = 0; i < count || user != userEnd;) {
-            const std::string_view main = i < count ? image.word(length, i) : std::string_view{};
-            if (user != userEnd && (i == count || std::string_view(*user) <= main)) {
-                if (i < count && *user == main)
+        for (std::uint32_t i = 0; i < count || next != last;) {
+            const std::string_view word = i < count ? image.word(length, i) : std::string_view{};
+            if (next != last && (i == count || *next <= word)) {
+                if (i < count && *next == word)
                     ++i; // a word of both is the user's
-                if (!each(std::string_view(*user), lexorin32::UserWordInfo))
+                if (!each(*next, lexorin32::UserWordInfo))
                     return;
-                ++user;
+                ++next;
                 skipOtherLengths();
             } else {
-                if (!each(main, image.info(length, i)))
+                if (!each(word, image.info(length, i)))
                     return;
                 ++i;
             }

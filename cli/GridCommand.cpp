@@ -5,24 +5,21 @@
 #include "LineOutput.h"
 #include "Messages.h"
 
-#include "grid/GridDomains.h"
-
 #include <cstdio>
+#include <new>
 
 namespace cli {
 
-int gridCommand(Arguments arguments)
-{
-    auto input = readGridInput(arguments, false);
-    if (const auto* refused = std::get_if<std::string>(&input))
-        return fail(*refused);
-    const auto& [request, file, words] = std::get<GridInput>(input);
+namespace {
 
-    lexorin32::GridDomains domains(file.grid, file.slots, words);
-    const bool consistent = domains.makeConsistent();
+int listCandidates(const GridInput& input)
+{
+    const auto& [request, file, session] = input;
+    const lexorin32::GridCandidates candidates = session.candidates(file.grid, file.slots);
 
     LineOutput out;
     std::string line;
+    const std::size_t most = request.limit == 0 ? lexorin32::GridCandidates::All : request.limit;
     for (std::size_t i = 0; i < file.slots.size(); ++i) {
         const auto& slot = file.slots[i];
         std::string pattern;
@@ -30,17 +27,17 @@ int gridCommand(Arguments arguments)
             const char c = file.grid.squares[static_cast<std::size_t>(q)];
             pattern.push_back(c == lexorin32::Empty ? '?' : c);
         }
-        line = slot.name() + '\t' + pattern + '\t' + std::to_string(domains.count(i)) + '\t';
-        if (domains.isGiven(i)) {
+        line = slot.name() + '\t' + pattern + '\t' + std::to_string(candidates.count(i)) + '\t';
+        if (candidates.isGiven(i)) {
             line += pattern;
         } else {
-            std::size_t shown = 0;
-            domains.forEachWord(i, [&](std::size_t k) {
-                if (shown > 0)
+            bool first = true;
+            for (const lexorin32::GridCandidate& word : candidates.list(i, most)) {
+                if (!first)
                     line.push_back(' ');
-                line.append(words.word(slot.length(), k));
-                return ++shown != request.limit;
-            });
+                first = false;
+                line.append(word.text);
+            }
         }
         const std::string_view text = line;
         if (!out.writeLine({&text, 1}))
@@ -48,11 +45,27 @@ int gridCommand(Arguments arguments)
     }
     if (out.finish() != 0)
         return OutputFailed;
-    if (consistent)
+    if (candidates.fillable())
         return 0;
-    std::fprintf(stderr, "lexorin-dict: no fill: %s has no word that fits its crossings\n",
-                 file.slots[*domains.emptied()].name().c_str());
+    if (const auto repeated = candidates.repeated())
+        say(noEntryTwice(file, *repeated));
+    if (const auto emptied = candidates.emptied())
+        say("no fill: " + file.slots[*emptied].name() + " has no word that fits its crossings");
     return NothingFound;
+}
+
+} // namespace
+
+int gridCommand(Arguments arguments)
+{
+    try {
+        auto input = readGridInput(arguments, false);
+        if (const auto* refused = std::get_if<std::string>(&input))
+            return fail(*refused);
+        return listCandidates(std::get<GridInput>(input));
+    } catch (const std::bad_alloc&) {
+        return fail("not enough memory to read this grid's candidates");
+    }
 }
 
 } // namespace cli

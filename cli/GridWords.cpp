@@ -2,12 +2,26 @@
 
 #include "Dictionaries.h"
 
-#include "matching/QueryMatcher.h"
+#include "grid/GridWordList.h"
 #include "matching/Word.h"
 
 #include <algorithm>
 
 namespace cli {
+
+namespace {
+
+lexorin32::GridWordOptions gridWordOptions(const GridRequest& request)
+{
+    lexorin32::GridWordOptions options;
+    options.minScore = request.minScore;
+    options.noNames = request.noNames;
+    options.noMultiword = request.noMultiword;
+    options.allowOffensive = request.allowOffensive;
+    return options;
+}
+
+} // namespace
 
 std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& request,
                                                           const GridFile& file)
@@ -27,27 +41,9 @@ std::variant<lexorin32::WordIndex, std::string> gridWords(const GridRequest& req
     auto dictionaries = Dictionaries::load(dictionaryFiles, {shortest, longest});
     if (const auto* refused = std::get_if<std::string>(&dictionaries))
         return *refused;
-
-    // One length at a time: the dictionaries give each length's words in
-    // order without merging them with the other lengths', and one length's
-    // words at a time need far less memory than all of them.
-    lexorin32::WordIndex index;
-    std::vector<lexorin32::ScoredWord> words;
-    for (std::size_t length = shortest; length <= longest; ++length) {
-        if (!wanted[length])
-            continue;
-        words.clear();
-        const lexorin32::QueryMatcher sized(std::nullopt, std::nullopt, length, length);
-        std::get<Dictionaries>(dictionaries)
-            .forEachMatch(sized, [&](std::string_view word, lexorin32::EntryInfo info) {
-                if (info.score >= request.minScore && !(request.noNames && info.isName()) &&
-                    !(request.noMultiword && info.isMultiword()))
-                    words.push_back({word, info.score});
-                return true;
-            });
-        index.addLength(length, words);
-    }
-    return index;
+    const auto& loaded = std::get<Dictionaries>(dictionaries);
+    return lexorin32::gatherGridWords(loaded.main(), loaded.user(), gridWordOptions(request),
+                                      wanted);
 }
 
 } // namespace cli

@@ -49,6 +49,7 @@ struct SearchRequest
     std::uint8_t minScore = 0; // only entries scoring at least this (phrases: every word)
     bool noNames = false;      // leave out names
     bool noMultiword = false;  // leave out multi-word entries
+    bool noOffensive = false;  // leave out offensive entries (a solver may want them)
     // --language, else LEXORIN_LANGUAGE: its dictionaries, and how typed
     // letters become A-Z.
     const Language* language = &english();
@@ -58,7 +59,7 @@ struct SearchRequest
     bool admits(lexorin32::EntryInfo info) const
     {
         return info.score >= minScore && !(noNames && info.isName()) &&
-               !(noMultiword && info.isMultiword());
+               !(noMultiword && info.isMultiword()) && !(noOffensive && info.isOffensive());
     }
 
     Order effectiveOrder() const

@@ -33,6 +33,7 @@ constexpr Option options[] = {
     {"--min-score", All},
     {"--no-names", All, false},
     {"--no-multiword", All, false},
+    {"--no-offensive", All, false},
     {"--show-score", All, false},
     {"--limit", All, true, false},
     {"--show-vars", bit(Wordplay::Solve), false, true},

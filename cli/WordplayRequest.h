@@ -23,7 +23,8 @@ enum class Wordplay
 struct WordplayRequest
 {
     // The dictionaries and what of them to read: --main, --user, --language,
-    // --min-score, --no-names, --no-multiword, --show-score; for hidden and
+    // --min-score, --no-names, --no-multiword, --no-offensive, --show-score;
+    // for hidden and
     // sounds --limit, and --min-length for hidden (default 4).
     SearchRequest search;
     std::string text; // the equations, the phrase (its words joined by blanks), the word

@@ -55,16 +55,15 @@ void WordListReader::consume(const char* data, std::size_t size)
             m_pendingCr = false;
             m_lettersOnly = false;
             ++m_length;
-            if (m_lineSink && m_rawLine.size() < MaxLineBytes + 1)
-                m_rawLine += '\r';
+            if (m_lineSink)
+                appendToLine('\r');
         }
         if (c == '\r') {
             m_pendingCr = true;
             continue;
         }
         if (m_lineSink) {
-            if (m_rawLine.size() < MaxLineBytes + 1)
-                m_rawLine += c;
+            appendToLine(c);
             continue;
         }
         const char letter = toCapital(c);
@@ -74,6 +73,16 @@ void WordListReader::consume(const char* data, std::size_t size)
             m_line[m_length] = letter;
         ++m_length;
     }
+}
+
+void WordListReader::appendToLine(char c)
+{
+    m_rawLine += c;
+    if (m_rawLine.size() < MaxLineBytes)
+        return;
+    m_lineSink(m_rawLine, false);
+    m_rawLine.clear();
+    m_partsHandedOn = true;
 }
 
 void WordListReader::finish()
@@ -98,12 +107,10 @@ bool WordListReader::mostlyNotText() const
 void WordListReader::endLine()
 {
     if (m_lineSink) {
-        if (m_rawLine.empty())
+        if (m_rawLine.empty() && !m_partsHandedOn)
             ++m_stats.empty;
-        else if (m_rawLine.size() > MaxLineBytes)
-            ++m_stats.tooLong;
         else
-            m_lineSink(m_rawLine);
+            m_lineSink(m_rawLine, true);
     } else if (m_length == 0)
         ++m_stats.empty;
     else if (!m_lettersOnly)
@@ -117,6 +124,7 @@ void WordListReader::endLine()
     if (m_control)
         m_stats.binaryBytes += m_lineBytes;
     m_rawLine.clear();
+    m_partsHandedOn = false;
     m_length = 0;
     m_lineBytes = 0;
     m_lettersOnly = true;

@@ -62,10 +62,9 @@ public:
     };
 
     Run(const Shape& shape, std::uint64_t seed, std::uint64_t budget,
-        const std::atomic<std::size_t>& winner, std::size_t index,
-        std::chrono::steady_clock::time_point deadline)
+        const std::atomic<std::size_t>& winner, std::size_t index, const FillStop& stop)
         : m_shape(shape), m_random(seed), m_budget(budget), m_winner(winner), m_index(index),
-          m_deadline(deadline), m_node(shape.tries.size(), PrefixTrie::Root),
+          m_stop(stop), m_node(shape.tries.size(), PrefixTrie::Root),
           m_depth(shape.tries.size(), 0), m_letters(shape.letters),
           m_saved(shape.order.size() * shape.letters.size()), m_queued(shape.tries.size(), 0)
     {
@@ -277,8 +276,7 @@ private:
     bool stopped()
     {
         if (m_squares % 1024 == 0)
-            m_stopped = m_winner.load(std::memory_order_relaxed) < m_index ||
-                        std::chrono::steady_clock::now() > m_deadline;
+            m_stopped = m_winner.load(std::memory_order_relaxed) < m_index || m_stop.reached();
         return m_stopped;
     }
 
@@ -287,7 +285,7 @@ private:
     std::uint64_t m_budget, m_squares = 0;
     const std::atomic<std::size_t>& m_winner;
     std::size_t m_index;
-    std::chrono::steady_clock::time_point m_deadline;
+    const FillStop& m_stop;
     bool m_stopped = false;
     std::vector<PrefixTrie::Node> m_node; // per slot
     std::vector<int> m_depth;             // per slot: how many of its squares have a letter
@@ -309,8 +307,8 @@ bool suitsDenseFill(const Grid& grid)
 }
 
 FillResult fillDenseGrid(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& words,
-                         const GridDomains& domains, std::uint64_t seed,
-                         std::chrono::steady_clock::time_point deadline)
+                         const GridDomains& domains, std::uint64_t seed, const FillStop& stop,
+                         std::size_t threads)
 {
     Shape shape;
     shape.through.resize(grid.squares.size());
@@ -357,7 +355,7 @@ FillResult fillDenseGrid(const Grid& grid, const std::vector<Slot>& slots, const
                 }
                 const std::size_t index = static_cast<std::size_t>(round) * RunsARound + i;
                 Run run(shape, seed * 0x100000001B3u + index, static_cast<std::uint64_t>(budget),
-                        winner, i, deadline);
+                        winner, i, stop);
                 results[i] = run.run();
                 if (results[i] == Run::Stopped)
                     continue;
@@ -367,9 +365,9 @@ FillResult fillDenseGrid(const Grid& grid, const std::vector<Slot>& slots, const
                     ;
             }
         };
-        runOnThreads(RunsARound, work);
+        runOnThreads(std::min(threads, RunsARound), work);
         const std::size_t w = winner.load();
-        if (std::chrono::steady_clock::now() > deadline &&
+        if (stop.reached() &&
             std::any_of(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(w),
                         [](Run::Result r) { return r == Run::Stopped; }))
             return result; // a run before the winner was cut short

@@ -12,12 +12,12 @@
 // wins, so the seed alone decides the fill. The deadline only stops it.
 #pragma once
 
+#include "grid/FillStop.h"
 #include "grid/Filler.h"
 #include "grid/GridDomains.h"
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +30,7 @@ bool suitsDenseFill(const Grid& grid);
 // NoFill when a run searched every choice; TimedOut at the deadline or when
 // every round was spent (the word-by-word filler may then go on).
 FillResult fillDenseGrid(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& words,
-                         const GridDomains& domains, std::uint64_t seed,
-                         std::chrono::steady_clock::time_point deadline);
+                         const GridDomains& domains, std::uint64_t seed, const FillStop& stop,
+                         std::size_t threads = 1);
 
 } // namespace lexorin32

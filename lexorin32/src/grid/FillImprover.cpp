@@ -28,7 +28,7 @@ int scoreOf(const std::vector<Slot>& slots, const WordIndex& index,
 
 void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& index,
                  const std::vector<bool>& given, std::vector<std::size_t>& words,
-                 std::uint64_t seed, std::chrono::steady_clock::time_point deadline)
+                 std::uint64_t seed, const FillStop& stop)
 {
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < slots.size(); ++i)
@@ -52,8 +52,7 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
     std::size_t sinceRaised = 0;
     std::vector<bool> cleared(slots.size());
     for (std::size_t round = 0; round < rounds; ++round) {
-        if (std::chrono::steady_clock::now() > deadline || open.empty() ||
-            2 * sinceRaised >= open.size())
+        if (stop.reached() || open.empty() || 2 * sinceRaised >= open.size())
             return;
         ++sinceRaised;
         std::vector<std::size_t> order = open;
@@ -107,8 +106,8 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
         // others the first better one will do, and is much quicker.
         const FillResult refill =
             scoreOf(slots, index, words, target) < RareScore
-                ? bestFill(domains, before, seed + round + 1, deadline, DeadEndsABestRefill)
-                : fillGrid(domains, seed + round + 1, deadline, DeadEndsARound);
+                ? bestFill(domains, before, seed + round + 1, stop, DeadEndsABestRefill)
+                : fillGrid(domains, seed + round + 1, stop, DeadEndsARound);
         if (refill.outcome != FillResult::Filled)
             continue;
         int after = 0;

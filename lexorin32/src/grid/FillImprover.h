@@ -7,11 +7,11 @@
 // counted, so that a seed gives the same fill; the deadline only stops them.
 #pragma once
 
+#include "grid/FillStop.h"
 #include "grid/Grid.h"
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +21,6 @@ namespace lexorin32 {
 // given: which slots are given.
 void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& index,
                  const std::vector<bool>& given, std::vector<std::size_t>& words,
-                 std::uint64_t seed, std::chrono::steady_clock::time_point deadline);
+                 std::uint64_t seed, const FillStop& stop);
 
 } // namespace lexorin32

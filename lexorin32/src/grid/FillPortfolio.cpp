@@ -25,7 +25,7 @@ struct RunResult
 };
 
 RunResult runOnce(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& words,
-                  std::uint64_t seed, bool holdLong, std::chrono::steady_clock::time_point deadline)
+                  std::uint64_t seed, bool holdLong, const FillStop& stop)
 {
     RunResult run;
     GridDomains domains(grid, slots, words);
@@ -41,11 +41,11 @@ RunResult runOnce(const Grid& grid, const std::vector<Slot>& slots, const WordIn
         if (any)
             domains.keepScoring(least);
     }
-    run.fill = fillGrid(domains, seed, deadline);
+    run.fill = fillGrid(domains, seed, stop);
     if (run.fill.outcome != FillResult::Filled)
         return run;
     const std::vector<bool> given = domains.givenSlots();
-    improveFill(grid, slots, words, given, run.fill.words, seed, deadline);
+    improveFill(grid, slots, words, given, run.fill.words, seed, stop);
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (!given[i])
             run.total += words.score(slots[i].length(), run.fill.words[i]);
@@ -55,16 +55,15 @@ RunResult runOnce(const Grid& grid, const std::vector<Slot>& slots, const WordIn
 } // namespace
 
 FillResult fillBestOfRuns(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& words,
-                          std::uint64_t seed, std::chrono::steady_clock::time_point deadline)
+                          std::uint64_t seed, const FillStop& stop, std::size_t threads)
 {
     std::array<RunResult, Runs> results;
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < Runs;)
-            results[i] =
-                runOnce(grid, slots, words, seed * (Runs / 2) + i / 2, i % 2 == 1, deadline);
+            results[i] = runOnce(grid, slots, words, seed * (Runs / 2) + i / 2, i % 2 == 1, stop);
     };
-    runOnThreads(Runs, work);
+    runOnThreads(std::min(threads, Runs), work);
 
     const RunResult* best = nullptr;
     for (const RunResult& r : results)

@@ -8,12 +8,12 @@
 // whenever every run ends within the deadline.
 #pragma once
 
+#include "grid/FillStop.h"
 #include "grid/Filler.h"
 #include "grid/Grid.h"
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +25,6 @@ namespace lexorin32 {
 // entry to common words found that no fill exists (emptied as Filler.h
 // says); TimedOut when no run filled the grid in time.
 FillResult fillBestOfRuns(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& words,
-                          std::uint64_t seed, std::chrono::steady_clock::time_point deadline);
+                          std::uint64_t seed, const FillStop& stop, std::size_t threads = 1);
 
 } // namespace lexorin32

@@ -19,8 +19,8 @@ public:
         Stopped
     };
 
-    Search(GridDomains& domains, std::size_t slots, std::chrono::steady_clock::time_point deadline)
-        : m_domains(domains), m_chosen(slots, NoWord), m_weight(slots, 1.0), m_deadline(deadline)
+    Search(GridDomains& domains, std::size_t slots, const FillStop& stop)
+        : m_domains(domains), m_chosen(slots, NoWord), m_weight(slots, 1.0), m_stop(stop)
     {}
 
     // One run from the root, until a fill, a proof that there is none, or
@@ -146,7 +146,7 @@ private:
 
     bool outOfTime()
     {
-        if (m_timedOut || (m_deadEnds % 64 == 0 && std::chrono::steady_clock::now() > m_deadline))
+        if (m_timedOut || (m_deadEnds % 64 == 0 && m_stop.reached()))
             m_timedOut = true;
         return m_timedOut;
     }
@@ -154,7 +154,7 @@ private:
     GridDomains& m_domains;
     std::vector<std::size_t> m_chosen;
     std::vector<double> m_weight;
-    std::chrono::steady_clock::time_point m_deadline;
+    const FillStop& m_stop;
     SplitMix m_random{0};
     bool m_randomised = false;
     bool m_timedOut = false;
@@ -165,15 +165,15 @@ private:
 
 } // namespace
 
-FillResult bestFill(GridDomains& domains, int toBeat, std::uint64_t seed,
-                    std::chrono::steady_clock::time_point deadline, std::uint64_t maxDeadEnds)
+FillResult bestFill(GridDomains& domains, int toBeat, std::uint64_t seed, const FillStop& stop,
+                    std::uint64_t maxDeadEnds)
 {
     FillResult result;
     if (!domains.makeConsistent()) {
         result.emptied = domains.emptied();
         return result;
     }
-    Search search(domains, domains.slotCount(), deadline);
+    Search search(domains, domains.slotCount(), stop);
     const auto r = search.run(seed, seed != 0, maxDeadEnds, toBeat);
     if (!search.best().empty()) {
         result.outcome = FillResult::Filled;
@@ -184,8 +184,8 @@ FillResult bestFill(GridDomains& domains, int toBeat, std::uint64_t seed,
     return result;
 }
 
-FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
-                    std::chrono::steady_clock::time_point deadline, std::uint64_t maxDeadEnds)
+FillResult fillGrid(GridDomains& domains, std::uint64_t seed, const FillStop& stop,
+                    std::uint64_t maxDeadEnds)
 {
     FillResult result;
     if (!domains.makeConsistent()) {
@@ -205,7 +205,7 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
     const std::size_t slots = domains.slotCount();
     std::vector<std::size_t> level(slots, 0);
     std::vector<std::uint8_t> least(slots);
-    Search search(domains, slots, deadline);
+    Search search(domains, slots, stop);
     std::uint64_t run = 0, spent = 0;
     for (;;) {
         for (;;) {

@@ -9,9 +9,9 @@
 // only stops it, as does the most dead ends it may meet.
 #pragma once
 
+#include "grid/FillStop.h"
 #include "grid/GridDomains.h"
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,8 +35,7 @@ struct FillResult
 };
 
 // maxDeadEnds: how many dead ends the whole search may meet.
-FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
-                    std::chrono::steady_clock::time_point deadline,
+FillResult fillGrid(GridDomains& domains, std::uint64_t seed, const FillStop& stop,
                     std::uint64_t maxDeadEnds = ~std::uint64_t{0});
 
 // The fill whose scores, over the slots that are not given, add up to the
@@ -44,7 +43,7 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed,
 // best fill met and cuts every branch whose best words could not add up to
 // more. Only fills that add up to more than `toBeat` count. Filled with the
 // best fill met, or NoFill (none better exists, or none was met) or TimedOut.
-FillResult bestFill(GridDomains& domains, int toBeat, std::uint64_t seed,
-                    std::chrono::steady_clock::time_point deadline, std::uint64_t maxDeadEnds);
+FillResult bestFill(GridDomains& domains, int toBeat, std::uint64_t seed, const FillStop& stop,
+                    std::uint64_t maxDeadEnds);
 
 } // namespace lexorin32

@@ -85,7 +85,7 @@ GridDomains::GridDomains(const Grid& grid, const std::vector<Slot>& slots, const
     }
 }
 
-bool GridDomains::makeConsistent()
+bool GridDomains::makeConsistent(const FillStop& stop)
 {
     m_emptied.reset();
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
@@ -95,12 +95,18 @@ bool GridDomains::makeConsistent()
             m_emptied = i;
         changed(i);
     }
-    return propagate(true) && !m_emptied;
+    return propagate(true, &stop) && !m_emptied;
 }
 
-bool GridDomains::propagate(bool toTheEnd)
+bool GridDomains::propagate(bool toTheEnd, const FillStop* stop)
 {
-    while (!m_queue.empty()) {
+    for (std::uint32_t steps = 0; !m_queue.empty(); ++steps) {
+        if (stop && steps % 64 == 63 && stop->reached()) {
+            for (const std::uint32_t q : m_queue)
+                m_queued[q] = false;
+            m_queue.clear();
+            return false;
+        }
         const std::size_t a = m_queue.back();
         m_queue.pop_back();
         m_queued[a] = false;

@@ -11,6 +11,7 @@
 // ruled out of it.
 #pragma once
 
+#include "grid/FillStop.h"
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
 
@@ -30,8 +31,10 @@ public:
     // Narrows every slot to the greatest arc-consistent domains, to the end
     // even when a slot runs out (then every slot it reaches runs out too).
     // False when a slot has no word left; emptied() names the first.
-    bool makeConsistent();
+    // A stop that is reached ends it early: false, with no slot emptied.
+    bool makeConsistent(const FillStop& stop = {});
 
+    const WordIndex& words() const { return m_words; }
     std::size_t slotCount() const { return m_slots.size(); }
     bool isGiven(std::size_t slot) const { return m_slots[slot].given; }
     // Which slots are given, as the fill improver takes them.
@@ -95,6 +98,11 @@ public:
     // consistency again. False when a slot ran out of words.
     bool choose(std::size_t slot, std::size_t k);
     bool ruleOut(std::size_t slot, std::size_t k);
+    // The letters the slot's words have at a position (none for a given slot).
+    std::uint32_t wordLetters(std::size_t slot, int position)
+    {
+        return m_slots[slot].given ? 0 : support(slot, position, (1u << 26) - 1);
+    }
     // The letters still possible on a square (a bit per letter, A lowest).
     std::uint32_t letters(int square) const { return m_letters[static_cast<std::size_t>(square)]; }
     // Every slot keeps only its words that score at least least[slot], then
@@ -136,7 +144,7 @@ private:
         std::uint32_t stamp;
     };
 
-    bool propagate(bool toTheEnd);
+    bool propagate(bool toTheEnd, const FillStop* stop = nullptr);
     // Gives up the changes still queued: the slot has no word left.
     bool ranOut(std::size_t slot);
     std::uint32_t support(std::size_t slot, int position, std::uint32_t letters);
