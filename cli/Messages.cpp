@@ -155,11 +155,12 @@ for search.
 
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
 where a command reports that (define: no word known; grid, fill: the grid has
-no fill; solve: no answer; sounds: no pronunciation of WORD); 2 bad arguments,
-a malformed query or input, an unreadable file, an unknown or uninstalled
-language; 3 the output could not be written; 4 a command gave up when its time
-(or solve's memory) ran out. A reader that goes away (| head) ends the output
-quietly, with 0.
+no fill); 2 bad arguments, a malformed query or input, an unreadable file, an
+unknown or uninstalled language; 3 the output could not be written; 4 a command
+gave up when its time ran out. A reader that goes away (| head) ends the output
+quietly, with 0. solve exits with 1 when there is no answer and 4 when its time
+or memory ran out first (the answers found so far printed); sounds with 1 for
+a word it has no pronunciation of.
 )";
 }
 

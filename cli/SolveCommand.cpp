@@ -11,6 +11,7 @@
 
 #include "wordplay/EquationParser.h"
 #include "wordplay/EquationSolver.h"
+#include "wordplay/HugePageAllocator.h"
 
 #include <chrono>
 #include <cmath>
@@ -59,7 +60,7 @@ int solveCommand(Arguments arguments)
     if (const auto* refused = std::get_if<std::string>(&loaded))
         return fail(*refused);
     const Dictionaries& dictionaries = std::get<Dictionaries>(loaded);
-    std::vector<lexorin32::ScoredEntry> entries;
+    lexorin32::LargeArray<lexorin32::ScoredEntry> entries;
     entries.reserve(dictionaries.wordCount());
     // One length at a time: the dictionaries give each length's words
     // without merging them with the others', and the index sorts them anyway.

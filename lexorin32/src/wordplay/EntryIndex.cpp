@@ -59,6 +59,13 @@ bool backwardsLess(std::string_view a, std::string_view b)
     return a.size() < b.size();
 }
 
+// Where a word of this key and length goes in a table of 2^bits slots: the
+// top bits of a multiplicative hash, which depend on all of the key's.
+std::size_t slotOf(std::uint64_t key, std::size_t length, unsigned bits)
+{
+    return static_cast<std::size_t>(((key ^ length) * 0x9E3779B97F4A7C15u) >> (64 - bits));
+}
+
 bool hasAffix(std::string_view text, std::string_view letters, bool backwards)
 {
     return backwards ? text.ends_with(letters) : text.starts_with(letters);
@@ -70,156 +77,130 @@ namespace {
 
 constexpr std::size_t MostRuns = 64;
 
-// Merges the ascending runs of numbers [starts[i], starts[i + 1]) into `out`
-// through a tournament: each inner node keeps the loser of its match, so
-// that taking the winner replays one match a level.
-template <typename Less>
-void mergeRuns(const std::vector<std::uint32_t>& starts, const Less& less,
-               std::vector<std::uint32_t>& out)
+struct Keyed
 {
-    const std::size_t runs = starts.size() - 1;
-    std::size_t leaves = 1;
-    while (leaves < runs)
-        leaves *= 2;
-    std::vector<std::uint32_t> next(leaves), end(leaves);
-    for (std::size_t r = 0; r < leaves; ++r) {
-        next[r] = r < runs ? starts[r] : 0;
-        end[r] = r < runs ? starts[r + 1] : 0;
-    }
-    const auto before = [&](std::size_t a, std::size_t b) {
-        if (next[a] == end[a] || next[b] == end[b])
-            return next[b] == end[b] && (next[a] != end[a] || a < b);
-        return less(next[a], next[b]) || (!less(next[b], next[a]) && a < b);
-    };
-    std::vector<std::size_t> losers(leaves), winners(2 * leaves);
-    for (std::size_t r = 0; r < leaves; ++r)
-        winners[leaves + r] = r;
-    for (std::size_t node = leaves - 1; node >= 1; --node) {
-        const std::size_t a = winners[2 * node], b = winners[2 * node + 1];
-        winners[node] = before(a, b) ? a : b;
-        losers[node] = before(a, b) ? b : a;
-    }
-    std::size_t winner = winners[1];
-    while (next[winner] != end[winner]) {
-        out.push_back(next[winner]++);
-        for (std::size_t node = (leaves + winner) / 2; node >= 1; node /= 2)
-            if (before(losers[node], winner))
-                std::swap(losers[node], winner);
-    }
-}
+    std::uint64_t key;
+    std::uint32_t position;
+};
 
 } // namespace
 
 template <typename Less>
-EntryIndex::Order EntryIndex::sorted(std::vector<std::uint64_t> keys, Less textLess)
+EntryIndex::Order EntryIndex::sorted(const LargeArray<std::uint32_t>& ids,
+                                     const LargeArray<std::uint64_t>& keys, Less textLess)
 {
-    // Sorted by the first eight letters of the keys with the entry's number
-    // below them, which a radix sort does without comparing; entries that
-    // share those eight are then put in order by the rest.
-    const auto count = static_cast<std::uint32_t>(keys.size());
-    const auto less = [&](std::uint32_t a, std::uint32_t b) {
-        return keys[a] != keys[b] ? keys[a] < keys[b] : textLess(a, b);
+    const auto count = static_cast<std::uint32_t>(ids.size());
+    const auto before = [&](const Keyed& a, const Keyed& b) {
+        return a.key != b.key ? a.key < b.key : textLess(ids[a.position], ids[b.position]);
     };
-    Order order;
-    std::vector<std::uint32_t>& ids = order.ids;
-    ids.reserve(count);
+    LargeArray<Keyed> keyed(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        keyed[i] = {keys[i], i};
     // Entries that come in a few ascending runs (the dictionaries give each
-    // length's words in order) are merged instead.
+    // length's words in order) are merged two runs at a time; others are
+    // sorted by the first eight letters of their keys with the position
+    // below them, which a radix sort does without comparing, and those that
+    // share the eight are then put in order by the rest.
     std::vector<std::uint32_t> runStarts{0};
-    for (std::uint32_t id = 1; id < count && runStarts.size() <= MostRuns; ++id)
-        if (less(id, id - 1))
-            runStarts.push_back(id);
-    constexpr unsigned IdBits = 24, KeyBits = 5 * KeyLetters;
+    for (std::uint32_t i = 1; i < count && runStarts.size() <= MostRuns; ++i)
+        if (before(keyed[i], keyed[i - 1]))
+            runStarts.push_back(i);
+    constexpr unsigned PositionBits = 24, KeyBits = 5 * KeyLetters;
     if (runStarts.size() <= MostRuns) {
         runStarts.push_back(count);
-        mergeRuns(runStarts, less, ids);
-    } else if (count < (1u << IdBits)) {
+        LargeArray<Keyed> merged(count);
+        while (runStarts.size() > 2) {
+            std::vector<std::uint32_t> starts;
+            for (std::size_t r = 0; r + 1 < runStarts.size(); r += 2) {
+                const auto first = keyed.begin() + runStarts[r];
+                const auto middle =
+                    keyed.begin() + runStarts[std::min(r + 1, runStarts.size() - 1)];
+                const auto last = keyed.begin() + runStarts[std::min(r + 2, runStarts.size() - 1)];
+                std::merge(first, middle, middle, last, merged.begin() + runStarts[r], before);
+                starts.push_back(runStarts[r]);
+            }
+            starts.push_back(count);
+            keyed.swap(merged);
+            runStarts.swap(starts);
+        }
+    } else if (count < (1u << PositionBits)) {
         std::vector<std::uint64_t> packed;
         packed.reserve(count);
-        for (std::uint32_t id = 0; id < count; ++id)
-            packed.push_back(keys[id] >> (KeyBits + IdBits - 64) << IdBits | id);
+        for (std::uint32_t i = 0; i < count; ++i)
+            packed.push_back(keys[i] >> (KeyBits + PositionBits - 64) << PositionBits | i);
         radixSort(packed);
-        for (const std::uint64_t p : packed)
-            ids.push_back(static_cast<std::uint32_t>(p & ((1u << IdBits) - 1)));
-        for (std::size_t from = 0; from < packed.size();) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const auto position =
+                static_cast<std::uint32_t>(packed[i] & ((1u << PositionBits) - 1));
+            keyed[i] = {keys[position], position};
+        }
+        for (std::size_t from = 0; from < count;) {
             std::size_t to = from + 1;
-            while (to < packed.size() && packed[to] >> IdBits == packed[from] >> IdBits)
+            while (to < count && packed[to] >> PositionBits == packed[from] >> PositionBits)
                 ++to;
             if (to - from > 1)
-                std::sort(ids.begin() + static_cast<std::ptrdiff_t>(from),
-                          ids.begin() + static_cast<std::ptrdiff_t>(to), less);
+                std::sort(keyed.begin() + static_cast<std::ptrdiff_t>(from),
+                          keyed.begin() + static_cast<std::ptrdiff_t>(to), before);
             from = to;
         }
     } else {
-        for (std::uint32_t id = 0; id < count; ++id)
-            ids.push_back(id);
-        std::sort(ids.begin(), ids.end(), less);
+        std::sort(keyed.begin(), keyed.end(), before);
     }
+    Order order;
+    order.ids.reserve(count);
     order.keys.reserve(count);
-    for (const std::uint32_t id : ids)
-        order.keys.push_back(keys[id]);
+    for (const Keyed& k : keyed) {
+        order.ids.push_back(ids[k.position]);
+        order.keys.push_back(k.key);
+    }
     return order;
 }
 
 EntryIndex::EntryIndex(std::span<const ScoredEntry> entries) : m_entries(entries)
 {
-    std::vector<std::uint64_t> keys;
+    LargeArray<std::uint32_t> ids;
+    LargeArray<std::uint64_t> keys;
+    ids.reserve(entries.size());
     keys.reserve(entries.size());
-    m_ownMasks.reserve(entries.size());
     for (const ScoredEntry& e : entries) {
-        std::uint32_t mask = 0;
-        for (const char c : e.text)
-            mask |= 1u << letterIndex(c);
-        m_ownMasks.push_back(mask);
+        ids.push_back(static_cast<std::uint32_t>(ids.size()));
         keys.push_back(keyOf(e.text, false));
         m_bestScore = std::max(m_bestScore, e.score);
     }
-    m_masks = m_ownMasks;
-    m_alphabetical = sorted(std::move(keys),
-                            [&](std::uint32_t a, std::uint32_t b) { return text(a) < text(b); });
+    m_alphabetical =
+        sorted(ids, keys, [&](std::uint32_t a, std::uint32_t b) { return text(a) < text(b); });
 }
 
 EntryIndex::EntryIndex(const EntryIndex& all, std::uint8_t floor)
-    : m_full(&all), m_floor(floor), m_entries(all.m_entries), m_masks(all.m_masks)
+    : m_full(&all), m_floor(floor), m_entries(all.m_entries)
 {
-    m_alphabetical = kept(all.m_alphabetical);
-    for (const std::uint32_t id : m_alphabetical.ids)
-        m_bestScore = std::max(m_bestScore, score(id));
-}
-
-EntryIndex::Order EntryIndex::kept(const Order& order) const
-{
+    const Order& order = all.m_alphabetical;
     std::size_t count = 0;
     for (const std::uint32_t id : order.ids)
-        count += score(id) >= m_floor;
-    Order k;
-    k.ids.reserve(count);
-    k.keys.reserve(count);
+        count += score(id) >= floor;
+    m_alphabetical.ids.reserve(count);
+    m_alphabetical.keys.reserve(count);
     for (std::size_t i = 0; i < order.ids.size(); ++i)
-        if (score(order.ids[i]) >= m_floor) {
-            k.ids.push_back(order.ids[i]);
-            k.keys.push_back(order.keys[i]);
+        if (score(order.ids[i]) >= floor) {
+            m_alphabetical.ids.push_back(order.ids[i]);
+            m_alphabetical.keys.push_back(order.keys[i]);
+            m_bestScore = std::max(m_bestScore, score(order.ids[i]));
         }
-    return k;
 }
 
 EntryIndex::Range EntryIndex::rangeOf(const Order& order)
 {
-    return {order.ids.data(), 0, static_cast<std::uint32_t>(order.ids.size())};
+    return {order.ids.data(), order.keys.data(), 0, static_cast<std::uint32_t>(order.ids.size())};
 }
 
 const EntryIndex::Order& EntryIndex::lengthOrder(std::size_t length) const
 {
     if (m_byLength[length])
         return *m_byLength[length];
-    if (m_full) {
-        m_byLength[length] = std::make_unique<Order>(kept(m_full->lengthOrder(length)));
-        return *m_byLength[length];
-    }
-    // All lengths at once: one scan of the entries.
+    // All lengths at once: one pass over the entries held.
     std::array<std::size_t, MaxWordLength + 1> count{};
-    for (const ScoredEntry& e : m_entries)
-        ++count[e.text.size()];
+    for (const std::uint32_t id : m_alphabetical.ids)
+        ++count[text(id).size()];
     for (std::size_t n = 0; n <= MaxWordLength; ++n) {
         m_byLength[n] = std::make_unique<Order>();
         m_byLength[n]->ids.reserve(count[n]);
@@ -243,19 +224,18 @@ EntryIndex::Range EntryIndex::ofLength(std::size_t length) const
     return r.empty() ? Range{} : r;
 }
 
-EntryIndex::Range EntryIndex::run(const Order& order, std::string_view letters,
-                                  bool backwards) const
+EntryIndex::Range EntryIndex::run(Range r, std::string_view letters, bool backwards) const
 {
-    Range r = rangeOf(order);
     if (letters.empty() || r.empty())
         return r;
     const std::uint64_t first = keyOf(letters, backwards);
     const std::size_t counted = std::min(letters.size(), KeyLetters);
     const std::uint64_t last = first | ((std::uint64_t{1} << (5 * (KeyLetters - counted))) - 1);
-    const auto begin = order.keys.begin();
-    r.begin = static_cast<std::uint32_t>(std::lower_bound(begin, order.keys.end(), first) - begin);
-    r.end = static_cast<std::uint32_t>(std::upper_bound(begin + r.begin, order.keys.end(), last) -
-                                       begin);
+    const std::uint64_t* from = r.keys + r.begin;
+    const std::uint64_t* to = r.keys + r.end;
+    const std::uint64_t* lo = std::lower_bound(from, to, first);
+    r.begin = static_cast<std::uint32_t>(lo - r.keys);
+    r.end = static_cast<std::uint32_t>(std::upper_bound(lo, to, last) - r.keys);
     if (letters.size() > KeyLetters) {
         // Past the twelve letters of the keys: the few entries that share
         // those are read one by one; the ones that fit lie together.
@@ -271,47 +251,85 @@ EntryIndex::Range EntryIndex::run(const Order& order, std::string_view letters,
 
 EntryIndex::Range EntryIndex::withPrefix(std::string_view prefix) const
 {
-    return run(m_alphabetical, prefix, false);
+    return run(rangeOf(m_alphabetical), prefix, false);
 }
 
 EntryIndex::Range EntryIndex::withPrefix(std::string_view prefix, std::size_t length) const
 {
     if (length > MaxWordLength || prefix.size() > length)
         return {};
-    const Range r = run(lengthOrder(length), prefix, false);
+    const Range r = run(rangeOf(lengthOrder(length)), prefix, false);
     return r.empty() ? Range{} : r;
 }
 
 EntryIndex::Range EntryIndex::withSuffix(std::string_view suffix) const
 {
-    return run(backwardsOrder(), suffix, true);
+    return run(rangeOf(backwardsOrder()), suffix, true);
 }
 
 std::optional<std::uint32_t> EntryIndex::find(std::string_view word) const
 {
-    const Range r = withPrefix(word, word.size());
-    for (std::uint32_t i = r.begin; i < r.end; ++i)
-        if (text(r.at(i)) == word)
-            return r.at(i);
-    return std::nullopt;
+    if (m_full) {
+        const auto id = m_full->find(word);
+        return id && score(*id) >= m_floor ? id : std::nullopt;
+    }
+    if (word.empty() || word.size() > MaxWordLength || size() == 0)
+        return std::nullopt;
+    if (m_table.empty())
+        makeTable();
+    const std::size_t mask = m_table.size() - 1;
+    const auto bits = static_cast<unsigned>(std::countr_zero(m_table.size()));
+    for (std::size_t slot = slotOf(keyOf(word, false), word.size(), bits);;
+         slot = (slot + 1) & mask) {
+        const std::uint32_t held = m_table[slot];
+        if (held == 0)
+            return std::nullopt;
+        if (text(held - 1) == word)
+            return held - 1;
+    }
+}
+
+void EntryIndex::makeMasks() const
+{
+    m_masks.reserve(m_entries.size());
+    for (const ScoredEntry& e : m_entries) {
+        std::uint32_t mask = 0;
+        for (const char c : e.text)
+            mask |= 1u << letterIndex(c);
+        m_masks.push_back(mask);
+    }
+}
+
+void EntryIndex::makeTable() const
+{
+    // At most half full, so that a look-up rarely probes twice.
+    std::size_t slots = 4;
+    while (slots < 2 * size())
+        slots *= 2;
+    m_table.assign(slots, 0);
+    const std::size_t mask = slots - 1;
+    const auto bits = static_cast<unsigned>(std::countr_zero(slots));
+    for (std::size_t i = 0; i < m_alphabetical.ids.size(); ++i) {
+        const std::uint32_t id = m_alphabetical.ids[i];
+        std::size_t slot = slotOf(m_alphabetical.keys[i], text(id).size(), bits);
+        while (m_table[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_table[slot] = id + 1;
+    }
 }
 
 const EntryIndex::Order& EntryIndex::backwardsOrder() const
 {
-    if (m_backwards)
-        return *m_backwards;
-    if (m_full) {
-        m_backwards = std::make_unique<Order>(kept(m_full->backwardsOrder()));
-        return *m_backwards;
+    if (!m_backwards) {
+        LargeArray<std::uint64_t> keys;
+        keys.reserve(size());
+        for (const std::uint32_t id : m_alphabetical.ids)
+            keys.push_back(keyOf(text(id), true));
+        m_backwards = std::make_unique<Order>(
+            sorted(m_alphabetical.ids, keys, [&](std::uint32_t a, std::uint32_t b) {
+                return backwardsLess(text(a), text(b));
+            }));
     }
-    std::vector<std::uint64_t> keys;
-    keys.reserve(m_entries.size());
-    for (const ScoredEntry& e : m_entries)
-        keys.push_back(keyOf(e.text, true));
-    m_backwards =
-        std::make_unique<Order>(sorted(std::move(keys), [&](std::uint32_t a, std::uint32_t b) {
-            return backwardsLess(text(a), text(b));
-        }));
     return *m_backwards;
 }
 

@@ -18,16 +18,28 @@ namespace {
 
 using Kind = PatternItem::Kind;
 
+std::uint32_t maskOf(std::string_view letters)
+{
+    std::uint32_t mask = 0;
+    for (const char c : letters)
+        mask |= 1u << letterIndex(c);
+    return mask;
+}
+
 template <typename Each> void forEachBit(std::uint64_t mask, Each each)
 {
     for (; mask != 0; mask &= mask - 1)
         each(static_cast<std::size_t>(std::countr_zero(mask)));
 }
 
-// The scores the passes stop at, best first: each pass reads at least four
-// times the entries of the one before, and the last all of them.
+// The scores the passes stop at, best first: the first pass reads a
+// sixty-fourth of the entries or more, each one after it eight times the
+// entries of the one before or more, and the last all of them. A pass costs
+// about as much as its entries, so all passes before the last cost a
+// seventh of it at most.
 std::vector<std::uint8_t> passFloors(std::span<const ScoredEntry> entries, std::size_t limit)
 {
+    constexpr std::size_t Growth = 8;
     std::array<std::size_t, 256> count{};
     for (const ScoredEntry& e : entries)
         ++count[e.score];
@@ -38,19 +50,17 @@ std::vector<std::uint8_t> passFloors(std::span<const ScoredEntry> entries, std::
             atLeast.emplace_back(static_cast<std::uint8_t>(s), sum += count[s]);
     if (atLeast.empty())
         return {};
-    if (limit == 0)
-        return {atLeast.back().first};
-    std::vector<std::uint8_t> floors{atLeast.front().first};
-    for (std::size_t i = 0; i + 1 < atLeast.size();) {
-        std::size_t j = i + 1;
-        while (j + 1 < atLeast.size() && atLeast[j].second < 4 * atLeast[i].second)
-            ++j;
-        // A last few entries are not worth a pass of their own.
-        while (j + 1 < atLeast.size() && 4 * atLeast[j + 1].second <= 5 * atLeast[j].second)
-            ++j;
-        floors.push_back(atLeast[j].first);
-        i = j;
+    std::vector<std::uint8_t> floors;
+    if (limit != 0) {
+        std::size_t wanted = std::max<std::size_t>(1, entries.size() / (Growth * Growth));
+        for (const auto& [score, held] : atLeast)
+            // A last few entries are not worth a pass of their own.
+            if (held >= wanted && 4 * entries.size() > 5 * held) {
+                floors.push_back(score);
+                wanted = Growth * held;
+            }
     }
+    floors.push_back(atLeast.back().first);
     return floors;
 }
 
@@ -102,13 +112,50 @@ private:
     struct Candidates
     {
         EntryIndex::Range range;
-        std::optional<std::uint32_t> only; // the pattern is spelled out whole
-        std::size_t least = 0, most = 0;   // its length
-        std::uint32_t letters = 0;         // letters it must hold
-        std::uint32_t size() const { return only ? 1 : range.size(); }
+        // Or the few entries looked up one by one, when the pattern is
+        // spelled out but for one letter of a set.
+        bool listed = false;
+        std::uint32_t count = 0;
+        std::array<std::uint32_t, AlphabetSize> list{};
+        std::size_t least = 0, most = 0; // its length
+        std::uint32_t letters = 0;       // letters it must hold
+        bool bestFirst = false;          // the range runs by score, best first
+        std::uint32_t size() const { return listed ? count : range.size(); }
         bool empty() const { return size() == 0; }
-        std::uint32_t at(std::uint32_t i) const { return only ? *only : range.at(range.begin + i); }
+        std::uint32_t at(std::uint32_t i) const
+        {
+            return listed ? list[i] : range.at(range.begin + i);
+        }
     };
+
+    // The entries that spell pattern p, all of whose items but one set of
+    // letters are fixed, one for each letter of the set (at `open`); `c`
+    // holds the run of entries that start as p does, of its length.
+    void lookUpEach(std::size_t p, std::size_t open, Candidates& c) const
+    {
+        std::array<char, MaxWordLength> text;
+        std::size_t n = 0, at = 0;
+        for (std::size_t k = 0; k < m_equations.patterns[p].items.size(); ++k) {
+            const PatternItem& item = m_equations.patterns[p].items[k];
+            if (k == open) {
+                at = n++;
+            } else if (item.kind == Kind::Letter) {
+                text[n++] = static_cast<char>('A' + std::countr_zero(item.letters));
+            } else {
+                const std::string_view v = m_assignment.value(item.variable);
+                for (std::size_t i = 0; i < v.size(); ++i)
+                    text[n++] = item.kind == Kind::Reversed ? v[v.size() - 1 - i] : v[i];
+            }
+        }
+        c.listed = true;
+        c.count = 0;
+        for (std::uint32_t set = m_equations.patterns[p].items[open].letters; set != 0;
+             set &= set - 1) {
+            text[at] = static_cast<char>('A' + std::countr_zero(set));
+            if (const auto id = m_index.find({text.data(), n}))
+                c.list[c.count++] = *id;
+        }
+    }
 
     // The letters a pattern's items spell from its start (backwards: from
     // its end, read backwards) until the first whose letters are open.
@@ -138,28 +185,39 @@ private:
 
     // The entries of the index that fit what pattern p fixes by itself, its
     // letters at the start and the end, the letters it holds and its
-    // lengths, for as long as none of its variables is bound; made when first
-    // needed. Nothing when those leave most entries.
-    const std::vector<std::uint32_t>* fitting(std::size_t p, const Candidates& c)
+    // lengths, for as long as none of its variables is bound: best score
+    // first, so that good answers come early and, once the answers kept are
+    // good, the rest is left at once. Made when first needed.
+    const std::vector<std::uint32_t>& fitting(std::size_t p, const Candidates& c)
     {
         Info& info = m_info[p];
         if (info.fitting)
-            return &*info.fitting;
+            return *info.fitting;
         std::array<char, MaxWordLength> end;
         const std::size_t endLength = knownLetters(m_equations.patterns[p], true, end.data());
-        if (endLength == 0 && info.letters == 0)
-            return nullptr;
         std::reverse(end.begin(), end.begin() + static_cast<std::ptrdiff_t>(endLength));
         const std::string_view suffix(end.data(), endLength);
-        std::vector<std::uint32_t>& ids = info.fitting.emplace();
+        // The range holds the pattern's start; its end is tested here.
+        const std::uint32_t needed = c.letters & ~maskOf(suffix);
+        // By score with the alphabetical order kept within a score: a
+        // counting sort.
+        std::array<std::uint32_t, 257> starts{};
+        std::vector<std::uint32_t> fit;
         for (std::uint32_t i = c.range.begin; i < c.range.end; ++i) {
             const std::uint32_t id = c.range.at(i);
             const std::string_view text = m_index.text(id);
-            if (text.size() >= c.least && text.size() <= c.most &&
-                (m_index.letterMask(id) & info.letters) == info.letters && text.ends_with(suffix))
-                ids.push_back(id);
+            if (text.size() >= c.least && text.size() <= c.most && text.ends_with(suffix) &&
+                (needed == 0 || (m_index.letterMask(id) & needed) == needed)) {
+                fit.push_back(id);
+                ++starts[255 - m_index.score(id) + 1];
+            }
         }
-        return &ids;
+        for (std::size_t k = 1; k < starts.size(); ++k)
+            starts[k] += starts[k - 1];
+        std::vector<std::uint32_t>& ids = info.fitting.emplace(fit.size());
+        for (const std::uint32_t id : fit)
+            ids[starts[255 - m_index.score(id)]++] = id;
+        return ids;
     }
 
     // The entries pattern p can still take.
@@ -169,11 +227,14 @@ private:
         Candidates c;
         c.letters = m_info[p].letters;
         bool open = false, spelled = true;
-        for (const PatternItem& item : pattern.items) {
+        std::size_t sets = 0, lastSet = 0; // items of several letters, and where the last is
+        for (std::size_t k = 0; k < pattern.items.size(); ++k) {
+            const PatternItem& item = pattern.items[k];
             switch (item.kind) {
             case Kind::Letter:
                 ++c.least, ++c.most;
-                spelled = spelled && std::has_single_bit(item.letters);
+                if (!std::has_single_bit(item.letters))
+                    ++sets, lastSet = k;
                 break;
             case Kind::Anagram:
                 c.least += pattern.anagrams[item.anagram].length;
@@ -185,10 +246,10 @@ private:
                 break;
             default:
                 if (m_assignment.isBound(item.variable)) {
+                    // The letters of bound runs are left to the alignment,
+                    // which compares the runs first.
                     const std::string_view v = m_assignment.value(item.variable);
                     c.least += v.size(), c.most += v.size();
-                    for (const char l : v)
-                        c.letters |= 1u << letterIndex(l);
                 } else {
                     c.least += m_model.minLength(item.variable);
                     c.most += m_model.maxLength(item.variable);
@@ -203,20 +264,30 @@ private:
         std::array<char, MaxWordLength> prefix, suffix;
         const std::size_t prefixLength = knownLetters(pattern, false, prefix.data());
         const std::string_view start(prefix.data(), prefixLength);
-        if (spelled) {
-            c.only = m_index.find(start);
-            return c.only ? c : Candidates{};
+        // Spelled out whole, or but for one set: looked up.
+        if (spelled && sets == 0) {
+            c.listed = true;
+            if (const auto id = m_index.find(start))
+                c.list[c.count++] = *id;
+            return c;
         }
+        // Letters the range is sure to hold need no test.
+        const std::uint32_t required = c.letters;
+        c.letters = required & ~maskOf(start);
         c.range = c.least == c.most  ? m_index.withPrefix(start, c.least)
                   : prefixLength > 0 ? m_index.withPrefix(start)
                                      : m_index.all();
         if (c.range.size() <= FewCandidates)
             return c;
+        if (spelled && sets == 1) {
+            lookUpEach(p, lastSet, c);
+            return c;
+        }
         if ((m_info[p].variables & m_assignment.bound()) == 0) {
-            if (const auto* ids = fitting(p, c))
-                c.range = ids->empty() ? EntryIndex::Range{}
-                                       : EntryIndex::Range{ids->data(), 0,
-                                                           static_cast<std::uint32_t>(ids->size())};
+            const auto& ids = fitting(p, c);
+            c.range = {ids.data(), nullptr, 0, static_cast<std::uint32_t>(ids.size())};
+            c.bestFirst = true;
+            c.letters = 0; // they fit the pattern's own letters
             return c;
         }
         // The known end is worth a look when the start leaves many: it is
@@ -229,9 +300,12 @@ private:
         if (suffixLength > 0 && (m_index.hasBackwardsOrder() || m_withoutEnds > m_index.size())) {
             std::reverse(suffix.begin(),
                          suffix.begin() + static_cast<std::ptrdiff_t>(suffixLength));
-            const EntryIndex::Range ending = m_index.withSuffix({suffix.data(), suffixLength});
-            if (ending.size() < c.range.size())
+            const std::string_view end(suffix.data(), suffixLength);
+            const EntryIndex::Range ending = m_index.withSuffix(end);
+            if (ending.size() < c.range.size()) {
                 c.range = ending;
+                c.letters = required & ~maskOf(end);
+            }
         }
         return c;
     }
@@ -386,9 +460,13 @@ private:
             }
             const std::uint32_t id = chosen.at(i);
             const std::string_view text = m_index.text(id);
+            if (chosen.bestFirst && m_index.score(id) < threshold())
+                break; // nor can any after it
             if (m_index.score(id) < threshold() || text.size() < chosen.least ||
                 text.size() > chosen.most ||
-                (m_index.letterMask(id) & chosen.letters) != chosen.letters || hopeless(best, id))
+                (chosen.letters != 0 &&
+                 (m_index.letterMask(id) & chosen.letters) != chosen.letters) ||
+                hopeless(best, id))
                 continue;
             m_chosen[best] = id;
             Hooks hooks{*this, fresh, m_info[best].star, false, {}};
