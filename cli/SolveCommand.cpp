@@ -23,7 +23,7 @@ namespace {
 
 // Room for the answers and the search's own records, well inside what one
 // process may take.
-constexpr std::size_t SolveMemory = std::size_t{256} << 20;
+constexpr std::size_t SolveMemory = std::size_t{192} << 20;
 
 std::string limitMessage(lexorin32::SolveOutcome outcome, const WordplayRequest& r,
                          std::size_t found)

@@ -426,7 +426,7 @@ private:
         }
     };
     // Runs remembered at once to tell the alignments of starred patterns apart.
-    static constexpr std::size_t SeenRunsBound = std::size_t{4} << 20;
+    static constexpr std::size_t SeenRunsBound = std::size_t{1} << 20;
 
     bool dfs()
     {
