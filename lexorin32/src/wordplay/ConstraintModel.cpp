@@ -185,8 +185,7 @@ bool ConstraintModel::admits(std::size_t v, const Assignment& assignment) const
     }
     if (m_patterns[v].empty())
         return true;
-    if (((m_firstLetters[v] >> letterIndex(value.front())) & 1u) == 0 ||
-        ((m_lastLetters[v] >> letterIndex(value.back())) & 1u) == 0)
+    if (!mayBound(v, value.front(), value.back()))
         return false;
     for (const Pattern& p : m_patterns[v])
         if (!spells(p, value))

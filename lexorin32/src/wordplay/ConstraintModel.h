@@ -35,6 +35,13 @@ public:
     bool admits(std::size_t v, const Assignment& assignment) const;
     // Whether v has a pattern of its own (V=(...)), which rules out most runs.
     bool hasPattern(std::size_t v) const { return !m_patterns[v].empty(); }
+    // Whether a run of v may start and end with these letters (capitals): a
+    // test that costs less than binding the run.
+    bool mayBound(std::size_t v, char first, char last) const
+    {
+        return ((m_firstLetters[v] >> (first - 'A')) & 1u) &&
+               ((m_lastLetters[v] >> (last - 'A')) & 1u);
+    }
 
 private:
     struct Sum

@@ -2,12 +2,14 @@
 
 #include "wordplay/Assignment.h"
 #include "wordplay/ConstraintModel.h"
+#include "wordplay/HugePageAllocator.h"
 #include "wordplay/PatternAlignment.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -64,14 +66,71 @@ std::vector<std::uint8_t> passFloors(std::span<const ScoredEntry> entries, std::
     return floors;
 }
 
+// The entries of a pass that fit what a pattern fixes by itself (while none
+// of its variables is bound): its letters at the start and the end, letters
+// it holds, its lengths. Best score first (alphabetical within a score), so
+// that good answers come early and, once the answers kept are good, the
+// rest is left at once. Made when first needed; patterns alike share them.
+class StaticCandidates
+{
+public:
+    struct Fixed
+    {
+        std::string start, end;
+        std::size_t least = 0, most = 0;
+        std::uint32_t letters = 0; // besides those of start and end
+        auto operator<=>(const Fixed&) const = default;
+    };
+
+    explicit StaticCandidates(const EntryIndex& index) : m_all(index) {}
+
+    const LargeArray<std::uint32_t>& fitting(const Fixed& fixed)
+    {
+        auto at = m_lists.find(fixed);
+        if (at == m_lists.end())
+            at = m_lists.emplace(fixed, made(fixed)).first;
+        return at->second;
+    }
+
+private:
+    LargeArray<std::uint32_t> made(const Fixed& f) const
+    {
+        const EntryIndex::Range range = f.least == f.most ? m_all.withPrefix(f.start, f.least)
+                                        : f.start.empty() ? m_all.all()
+                                                          : m_all.withPrefix(f.start);
+        // By score with the alphabetical order kept within a score: a
+        // counting sort.
+        std::array<std::uint32_t, 257> starts{};
+        LargeArray<std::uint32_t> fit;
+        for (std::uint32_t i = range.begin; i < range.end; ++i) {
+            const std::uint32_t id = range.at(i);
+            const std::string_view text = m_all.text(id);
+            if (text.size() >= f.least && text.size() <= f.most && text.ends_with(f.end) &&
+                (f.letters == 0 || (m_all.letterMask(id) & f.letters) == f.letters)) {
+                fit.push_back(id);
+                ++starts[255 - m_all.score(id) + 1];
+            }
+        }
+        for (std::size_t k = 1; k < starts.size(); ++k)
+            starts[k] += starts[k - 1];
+        LargeArray<std::uint32_t> ids(fit.size());
+        for (const std::uint32_t id : fit)
+            ids[starts[255 - m_all.score(id)]++] = id;
+        return ids;
+    }
+
+    const EntryIndex& m_all;
+    std::map<Fixed, LargeArray<std::uint32_t>> m_lists;
+};
+
 // One pass of the search, over the entries of one index.
 class Search
 {
 public:
     Search(const Equations& equations, const ConstraintModel& model, const EntryIndex& index,
            std::uint8_t floor, const SolveLimits& limits, RankedAnswers& answers)
-        : m_equations(equations), m_model(model), m_index(index), m_floor(floor), m_limits(limits),
-          m_answers(answers)
+        : m_equations(equations), m_model(model), m_index(index), m_statics(index), m_floor(floor),
+          m_limits(limits), m_answers(answers)
     {
         const std::size_t patterns = equations.patterns.size();
         m_unmatched = patterns == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << patterns) - 1;
@@ -105,7 +164,6 @@ private:
         std::uint32_t variables = 0;
         std::uint32_t letters = 0; // those a letter item fixes
         bool star = false;
-        std::optional<std::vector<std::uint32_t>> fitting; // see fitting()
     };
 
     // The entries that could still spell a pattern.
@@ -183,43 +241,6 @@ private:
         return n;
     }
 
-    // The entries of the index that fit what pattern p fixes by itself, its
-    // letters at the start and the end, the letters it holds and its
-    // lengths, for as long as none of its variables is bound: best score
-    // first, so that good answers come early and, once the answers kept are
-    // good, the rest is left at once. Made when first needed.
-    const std::vector<std::uint32_t>& fitting(std::size_t p, const Candidates& c)
-    {
-        Info& info = m_info[p];
-        if (info.fitting)
-            return *info.fitting;
-        std::array<char, MaxWordLength> end;
-        const std::size_t endLength = knownLetters(m_equations.patterns[p], true, end.data());
-        std::reverse(end.begin(), end.begin() + static_cast<std::ptrdiff_t>(endLength));
-        const std::string_view suffix(end.data(), endLength);
-        // The range holds the pattern's start; its end is tested here.
-        const std::uint32_t needed = c.letters & ~maskOf(suffix);
-        // By score with the alphabetical order kept within a score: a
-        // counting sort.
-        std::array<std::uint32_t, 257> starts{};
-        std::vector<std::uint32_t> fit;
-        for (std::uint32_t i = c.range.begin; i < c.range.end; ++i) {
-            const std::uint32_t id = c.range.at(i);
-            const std::string_view text = m_index.text(id);
-            if (text.size() >= c.least && text.size() <= c.most && text.ends_with(suffix) &&
-                (needed == 0 || (m_index.letterMask(id) & needed) == needed)) {
-                fit.push_back(id);
-                ++starts[255 - m_index.score(id) + 1];
-            }
-        }
-        for (std::size_t k = 1; k < starts.size(); ++k)
-            starts[k] += starts[k - 1];
-        std::vector<std::uint32_t>& ids = info.fitting.emplace(fit.size());
-        for (const std::uint32_t id : fit)
-            ids[starts[255 - m_index.score(id)]++] = id;
-        return ids;
-    }
-
     // The entries pattern p can still take.
     Candidates candidates(std::size_t p)
     {
@@ -284,7 +305,11 @@ private:
             return c;
         }
         if ((m_info[p].variables & m_assignment.bound()) == 0) {
-            const auto& ids = fitting(p, c);
+            const std::size_t endLength = knownLetters(pattern, true, suffix.data());
+            std::reverse(suffix.begin(), suffix.begin() + static_cast<std::ptrdiff_t>(endLength));
+            const std::string_view end(suffix.data(), endLength);
+            const auto& ids = m_statics.fitting({std::string(start), std::string(end), c.least,
+                                                 c.most, required & ~maskOf(start) & ~maskOf(end)});
             c.range = {ids.data(), nullptr, 0, static_cast<std::uint32_t>(ids.size())};
             c.bestFirst = true;
             c.letters = 0; // they fit the pattern's own letters
@@ -518,6 +543,7 @@ private:
     const Equations& m_equations;
     const ConstraintModel& m_model;
     const EntryIndex& m_index;
+    StaticCandidates m_statics;
     const std::uint8_t m_floor;
     const SolveLimits& m_limits;
     RankedAnswers& m_answers;

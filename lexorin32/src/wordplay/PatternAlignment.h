@@ -181,9 +181,15 @@ private:
             least = std::max(least, left / rest.skipped);
             most = std::min(most, left / rest.skipped);
         }
+        const bool reversed = item.kind == Kind::Reversed;
         for (std::size_t n = least; n <= most; ++n) {
             const std::size_t at = atStart ? lo : hi - n;
-            m_assignment.bind(v, m_word.substr(at, n), item.kind == Kind::Reversed);
+            // The run's ends first: most runs fail there, before they are copied.
+            const char starts = m_word[reversed ? at + n - 1 : at];
+            const char ends = m_word[reversed ? at : at + n - 1];
+            if (!m_model.mayBound(v, starts, ends))
+                continue;
+            m_assignment.bind(v, m_word.substr(at, n), reversed);
             // With one open item left, its length follows: one way to go on.
             const bool go =
                 !m_hooks.admits(v, rest.open > 1) ||
