@@ -4,6 +4,7 @@
 
 #include "SearchRequest.h"
 
+#include "format/LittleEndian.h"
 #include "matching/CompiledDictionary.h"
 #include "matching/MergedWords.h"
 #include "matching/QueryMatcher.h"
@@ -44,13 +45,17 @@ public:
 
     // The same for the words of one length, read straight from the main
     // dictionary's group of that length, which costs far less a word than a
-    // matcher's scan: for commands that read most of the dictionary.
+    // matcher's scan: for commands that read most of the dictionary. Calls
+    // each(word, info, letters), `letters` the word's letter mask (bit i:
+    // 'A' + i occurs) as the main dictionary holds it, 0 where it has none.
     template <typename Each> void forEachOfLength(std::size_t length, Each each) const
     {
         const lexorin32::MainDicImage& image = m_main->image();
         if (length < 1 || length > lexorin32::MaxWordLength ||
             image.wordsHeld() != lexorin32::MaskFilter{}) {
-            forEachMatch(lexorin32::QueryMatcher(std::nullopt, std::nullopt, length, length), each);
+            forEachMatch(
+                lexorin32::QueryMatcher(std::nullopt, std::nullopt, length, length),
+                [&](std::string_view w, lexorin32::EntryInfo info) { return each(w, info, 0u); });
             return;
         }
         const std::uint32_t count = image.group(length).count;
@@ -67,12 +72,13 @@ public:
             if (next != last && (i == count || *next <= word)) {
                 if (i < count && *next == word)
                     ++i; // a word of both is the user's
-                if (!each(*next, lexorin32::UserWordInfo))
+                if (!each(*next, lexorin32::UserWordInfo, 0u))
                     return;
                 ++next;
                 skipOtherLengths();
             } else {
-                if (!each(word, image.info(length, i)))
+                if (!each(word, image.info(length, i),
+                          lexorin32::loadLittleEndian32(image.masks(length) + 4 * std::size_t{i})))
                     return;
                 ++i;
             }

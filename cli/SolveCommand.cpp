@@ -65,11 +65,12 @@ int solveCommand(Arguments arguments)
     // One length at a time: the dictionaries give each length's words
     // without merging them with the others', and the index sorts them anyway.
     for (std::size_t length = shortest; length <= longest; ++length) {
-        dictionaries.forEachOfLength(length, [&](std::string_view word, lexorin32::EntryInfo info) {
-            if (request.search.admits(info))
-                entries.push_back({word, info.score});
-            return true;
-        });
+        dictionaries.forEachOfLength(
+            length, [&](std::string_view word, lexorin32::EntryInfo info, std::uint32_t letters) {
+                if (request.search.admits(info))
+                    entries.push_back({word, info.score, letters});
+                return true;
+            });
     }
 
     lexorin32::SolveLimits limits;

@@ -293,9 +293,10 @@ void EntryIndex::makeMasks() const
 {
     m_masks.reserve(m_entries.size());
     for (const ScoredEntry& e : m_entries) {
-        std::uint32_t mask = 0;
-        for (const char c : e.text)
-            mask |= 1u << letterIndex(c);
+        std::uint32_t mask = e.letters;
+        if (mask == 0)
+            for (const char c : e.text)
+                mask |= 1u << letterIndex(c);
         m_masks.push_back(mask);
     }
 }

@@ -29,6 +29,7 @@ struct ScoredEntry
 {
     std::string_view text; // 1 to 32 capitals
     std::uint8_t score = 50;
+    std::uint32_t letters = 0; // bit i: letter 'A' + i occurs; 0: not known yet
 };
 
 class EntryIndex

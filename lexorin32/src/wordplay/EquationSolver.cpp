@@ -142,6 +142,8 @@ public:
                 info.star = info.star || item.kind == Kind::Star;
                 if (item.kind == Kind::Letter && std::has_single_bit(item.letters))
                     info.letters |= item.letters;
+                else if (item.kind == Kind::Letter)
+                    info.choices += static_cast<std::size_t>(std::popcount(item.letters));
             }
             // A variable's own pattern fixes letters of every pattern it stands in.
             for (const Equations::VariablePattern& vp : equations.variablePatterns)
@@ -164,6 +166,7 @@ private:
         std::uint32_t variables = 0;
         std::uint32_t letters = 0; // those a letter item fixes
         bool star = false;
+        std::size_t choices = 0; // the letters its sets of several allow, together
     };
 
     // The entries that could still spell a pattern.
@@ -468,7 +471,10 @@ private:
             Candidates c = candidates(p);
             if (c.empty())
                 dead = true;
-            else if (!any || c.size() < chosen.size())
+            // Between two alike, the one whose sets allow more goes first:
+            // the other, looked up later letter by letter, then takes fewer.
+            else if (!any || c.size() < chosen.size() ||
+                     (c.size() == chosen.size() && m_info[p].choices > m_info[best].choices))
                 best = p, chosen = c, any = true;
         });
         if (dead)

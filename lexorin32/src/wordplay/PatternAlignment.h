@@ -182,6 +182,11 @@ private:
             most = std::min(most, left / rest.skipped);
         }
         const bool reversed = item.kind == Kind::Reversed;
+        // A letter item next to the run on the inner side is tested before
+        // the run is bound and its constraints asked.
+        const std::size_t inner = atStart ? first + 1 : last - 2;
+        const bool besideLetter =
+            (atStart ? first + 1 < last : last >= first + 2) && m_items[inner].kind == Kind::Letter;
         for (std::size_t n = least; n <= most; ++n) {
             const std::size_t at = atStart ? lo : hi - n;
             // The run's ends first: most runs fail there, before they are copied.
@@ -189,6 +194,12 @@ private:
             const char ends = m_word[reversed ? at : at + n - 1];
             if (!m_model.mayBound(v, starts, ends))
                 continue;
+            if (besideLetter) {
+                const std::size_t next = atStart ? lo + n : hi - n - 1;
+                if ((atStart ? next >= hi : hi - lo < n + 1) ||
+                    ((m_items[inner].letters >> letterIndex(m_word[next])) & 1u) == 0)
+                    continue;
+            }
             m_assignment.bind(v, m_word.substr(at, n), reversed);
             // With one open item left, its length follows: one way to go on.
             const bool go =
