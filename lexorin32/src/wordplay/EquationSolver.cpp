@@ -167,6 +167,8 @@ private:
         std::uint32_t letters = 0; // those a letter item fixes
         bool star = false;
         std::size_t choices = 0; // the letters its sets of several allow, together
+        // The entries it fits alone (StaticCandidates), once asked for.
+        const LargeArray<std::uint32_t>* fitting = nullptr;
     };
 
     // The entries that could still spell a pattern.
@@ -190,8 +192,7 @@ private:
     };
 
     // The entries that spell pattern p, all of whose items but one set of
-    // letters are fixed, one for each letter of the set (at `open`); `c`
-    // holds the run of entries that start as p does, of its length.
+    // letters are fixed, one for each letter of the set (at `open`).
     void lookUpEach(std::size_t p, std::size_t open, Candidates& c) const
     {
         std::array<char, MaxWordLength> text;
@@ -308,11 +309,16 @@ private:
             return c;
         }
         if ((m_info[p].variables & m_assignment.bound()) == 0) {
-            const std::size_t endLength = knownLetters(pattern, true, suffix.data());
-            std::reverse(suffix.begin(), suffix.begin() + static_cast<std::ptrdiff_t>(endLength));
-            const std::string_view end(suffix.data(), endLength);
-            const auto& ids = m_statics.fitting({std::string(start), std::string(end), c.least,
-                                                 c.most, required & ~maskOf(start) & ~maskOf(end)});
+            if (!m_info[p].fitting) {
+                const std::size_t endLength = knownLetters(pattern, true, suffix.data());
+                std::reverse(suffix.begin(),
+                             suffix.begin() + static_cast<std::ptrdiff_t>(endLength));
+                const std::string_view end(suffix.data(), endLength);
+                m_info[p].fitting =
+                    &m_statics.fitting({std::string(start), std::string(end), c.least, c.most,
+                                        required & ~maskOf(start) & ~maskOf(end)});
+            }
+            const auto& ids = *m_info[p].fitting;
             c.range = {ids.data(), nullptr, 0, static_cast<std::uint32_t>(ids.size())};
             c.bestFirst = true;
             c.letters = 0; // they fit the pattern's own letters
