@@ -17,6 +17,11 @@ next (otherwise the judge cannot tell). The wanted answer is the judge's
 favourite. Even-numbered patterns are the part the weights were tuned on,
 odd-numbered ones held out. The clue answers of the ranking cases follow.
 
+A second set of patterns, drawn with another seed, is judged by the fortunes
+alone: modern English that is no dictionary's prose (GCIDE's and WordNet's
+definitions are much alike, and WordNet's glosses are a source of the
+scores). Its even-numbered half was looked at while the weights were chosen.
+
   rank_answers.py LEXORIN_DICT MAIN_DIC [MAIN_DIC...]
 """
 import collections
@@ -30,6 +35,7 @@ import sys
 
 PATTERNS = 800
 SEED = 27
+FORTUNES_SEED = 99
 EXAMPLES = [("?R?N?E?", "ORANGES"), ("???DO?", "LONDON"), ("?E?LE?", "SELLER"),
             ("S??R?E?", "STORIES"), ("RE???", "REPLY"), ("IN?????R?", "INVENTORY")]
 
@@ -69,9 +75,12 @@ def fortune_counts(folder="/usr/share/games/fortunes"):
     return counts, total
 
 
-def judge():
+def judges():
+    """(use per million words, the least use of a pattern's word) by GCIDE and
+    the fortunes, and by the fortunes alone."""
     (g, gn), (f, fn) = gcide_counts(), fortune_counts()
-    return {w: g[w] / gn * 1e6 + f[w] / fn * 1e6 for w in set(g) | set(f)}, 3 / gn * 1e6
+    both = {w: g[w] / gn * 1e6 + f[w] / fn * 1e6 for w in set(g) | set(f)}
+    return (both, 3 / gn * 1e6), ({w: c / fn * 1e6 for w, c in f.items()}, 3 / fn * 1e6)
 
 
 def scores_of(tool, main_dic):
@@ -80,7 +89,7 @@ def scores_of(tool, main_dic):
     return {e: int(s) for e, s in (line.split(";") for line in run.stdout.split())}
 
 
-def make_patterns(entries, used, least):
+def make_patterns(entries, used, least, seed=SEED):
     by_length = collections.defaultdict(list)
     for e in sorted(entries):
         by_length[len(e)].append(e)
@@ -90,7 +99,7 @@ def make_patterns(entries, used, least):
         return [e for e in by_length[len(pattern)] if r.fullmatch(e)]
 
     pool = sorted(w for w in entries if 4 <= len(w) <= 10 and used.get(w, 0) >= least)
-    rnd, out = random.Random(SEED), []
+    rnd, out = random.Random(seed), []
     while len(out) < PATTERNS:
         word = rnd.choice(pool)
         hidden = set(rnd.sample(range(len(word)), max(1, round(len(word) / 2))))
@@ -120,17 +129,23 @@ def main():
         return 2
     tool, dictionaries = sys.argv[1], sys.argv[2:]
     all_scores = [scores_of(tool, d) for d in dictionaries]
-    used, least = judge()
-    patterns, examples = make_patterns(all_scores[0].keys(), used, least)
-    tuned, held = patterns[0::2], patterns[1::2]
-    print(f"{len(tuned)} tuned and {len(held)} held-out patterns, "
-          f"median {sorted(len(m) for _, _, m in patterns)[len(patterns) // 2]} matches")
-    print(f"{'dictionary':<40} {'tuned 1st':>9} {'top 5':>6} {'held 1st':>9} {'top 5':>6}  examples")
-    for name, scores in zip(dictionaries, all_scores):
-        t1, t5 = rates(scores, tuned)
-        h1, h5 = rates(scores, held)
-        shown = " ".join(f"{w}:{place(scores, w, m) + 1}" for _, w, m in examples)
-        print(f"{name[-40:]:<40} {t1:8.1f}% {t5:5.1f}% {h1:8.1f}% {h5:5.1f}%  {shown}")
+    (used, least), (fortunes, fortunes_least) = judges()
+    entries = all_scores[0].keys()
+    patterns, examples = make_patterns(entries, used, least)
+    by_fortunes, _ = make_patterns(entries, fortunes, fortunes_least, FORTUNES_SEED)
+    for title, found in (("judged by GCIDE and the fortunes", patterns),
+                         ("judged by the fortunes alone", by_fortunes)):
+        tuned, held = found[0::2], found[1::2]
+        print(f"{len(tuned)} tuned and {len(held)} held-out patterns {title}, "
+              f"median {sorted(len(m) for _, _, m in found)[len(found) // 2]} matches")
+        print(f"{'dictionary':<40} {'tuned 1st':>9} {'top 5':>6} {'held 1st':>9} {'top 5':>6}"
+              + ("  examples" if found is patterns else ""))
+        for name, scores in zip(dictionaries, all_scores):
+            t1, t5 = rates(scores, tuned)
+            h1, h5 = rates(scores, held)
+            shown = " ".join(f"{w}:{place(scores, w, m) + 1}" for _, w, m in examples)
+            print(f"{name[-40:]:<40} {t1:8.1f}% {t5:5.1f}% {h1:8.1f}% {h5:5.1f}%"
+                  + (f"  {shown}" if found is patterns else ""))
     return 0
 
 

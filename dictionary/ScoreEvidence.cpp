@@ -115,6 +115,23 @@ bool isOffensiveDomain(std::string_view offset)
     return offset == "07124340" || offset == "06718862" || offset == "06717170";
 }
 
+// Counts the words of a gloss: its runs of the letters A-Z, in capitals.
+void countWords(std::string_view text, std::unordered_map<std::string, long>& counts)
+{
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (c >= 'a' && c <= 'z')
+            word += static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            word += c;
+        else if (!word.empty()) {
+            ++counts[word];
+            word.clear();
+        }
+    }
+}
+
 // What a data file's synset says of its words: whether all of them are
 // marked offensive, or which ones (as the index spells them).
 struct SynsetMarks
@@ -192,7 +209,11 @@ bool WordNetEvidence::read(const std::string& directory, std::string& failed)
             std::size_t pointers = 0;
             fields >> pointers;
             SynsetMarks synset;
-            synset.all = bar != std::string::npos && glossMarksOffensive(line.substr(bar + 3));
+            if (bar != std::string::npos) {
+                const std::string_view gloss = std::string_view(line).substr(bar + 3);
+                synset.all = glossMarksOffensive(std::string(gloss));
+                countWords(gloss, glossWords);
+            }
             bool instance = false;
             for (std::size_t i = 0; i < pointers; ++i) {
                 std::string symbol, target, pos, ends;

@@ -47,6 +47,9 @@ struct WordNetEvidence
     std::unordered_map<std::string, long> tagged;
     // The same per entry and part of speech: n, v, a (with satellites), r.
     std::map<std::pair<std::string, char>, long> taggedAs;
+    // How often each word (a run of the letters A-Z, capitalised) stands in
+    // the running text of the glosses: the definitions and their examples.
+    std::unordered_map<std::string, long> glossWords;
     // Entries that name an instance (Paris, Lincoln): words of a synset with
     // an instance hypernym.
     std::unordered_set<std::string> instances;

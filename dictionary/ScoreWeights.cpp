@@ -40,6 +40,7 @@ std::optional<ScoreWeights> ScoreWeights::read(const std::string& fileName, std:
                                             {"lemma-share", &w.lemmaShare},
                                             {"wsj", &w.wsj},
                                             {"tagged", &w.tagged},
+                                            {"gloss", &w.gloss},
                                             {"cmu", &w.cmu},
                                             {"name-wsj", &w.nameWsj},
                                             {"name-instance", &w.nameInstance}};

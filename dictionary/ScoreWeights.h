@@ -14,7 +14,7 @@ struct ScoreWeights
 {
     double unknownBase = 0, phraseBase = 0;
     double inflectionTagged = 0, inflectionStep = 0, inflectionLift = 0, lemmaShare = 0;
-    double wsj = 0, tagged = 0, cmu = 0, nameWsj = 0, nameInstance = 0;
+    double wsj = 0, tagged = 0, gloss = 0, cmu = 0, nameWsj = 0, nameInstance = 0;
     // RAW:SCORE points, RAW ascending.
     std::vector<std::pair<double, double>> scale;
 

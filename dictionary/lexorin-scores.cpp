@@ -7,8 +7,9 @@
 //              corpus, ascending;
 //   OFFENSIVE  the offensive entries: those every WordNet sense of which is
 //              marked obscene, vulgar, an ethnic slur or disparaging (its usage
-//              domains and glosses), unless a SCOWL list of proper names holds
-//              them (a name is a sense WordNet does not know), and those of the
+//              domains and glosses), its senses as an inflection of another
+//              lemma included, unless a SCOWL list of proper names holds them
+//              (a name is a sense WordNet does not know), and those of the
 //              short list given; with their inflections that are no lemma of
 //              their own.
 //
@@ -102,6 +103,7 @@ private:
                                                                : w.unknownBase;
         double wsj = countOf(m_festival.wsjCount, entry);
         double tagged = static_cast<double>(countOf(m_wordnet.tagged, entry));
+        double gloss = static_cast<double>(countOf(m_wordnet.glossWords, entry));
         if (!phrase && !name) {
             const double own = standing;
             for (const Lemma& lemma : m_wordnet.lemmasOf(entry)) {
@@ -113,9 +115,13 @@ private:
                                                            100.0 - it->second - w.inflectionStep));
                 wsj = std::max(wsj, countOf(m_festival.wsjCount, lemma.entry) * w.lemmaShare);
                 tagged = std::max(tagged, static_cast<double>(lemma.tagged) * w.lemmaShare);
+                gloss = std::max(gloss,
+                                 static_cast<double>(countOf(m_wordnet.glossWords, lemma.entry)) *
+                                     w.lemmaShare);
             }
         }
-        double v = standing + w.wsj * std::log2(1 + wsj) + w.tagged * std::log2(1 + tagged);
+        double v = standing + w.wsj * std::log2(1 + wsj) + w.tagged * std::log2(1 + tagged) +
+                   w.gloss * std::log2(1 + gloss);
         v += m_festival.pronounced.count(entry) != 0 ? w.cmu : 0.0;
         if (name)
             v += w.nameWsj * std::log2(1 + wsj) +
@@ -212,9 +218,19 @@ int main(int argc, char* argv[])
             phrases.push_back(lemma + ';' + std::to_string(scorer.score(phrase)));
 
     std::unordered_set<std::string> offensive(shortList.begin(), shortList.end());
-    for (const auto& entry : wordnet.offensive)
-        if (scowl.properNames.count(entry) == 0)
+    const auto marked = [&](const std::string& entry) {
+        return wordnet.offensive.count(entry) != 0 ||
+               std::find(shortList.begin(), shortList.end(), entry) != shortList.end();
+    };
+    for (const auto& entry : wordnet.offensive) {
+        // An inflection's senses are its lemma's too: SCREWING, a vulgar noun,
+        // is also a form of SCREW.
+        const auto lemmas = wordnet.lemmasOf(entry);
+        if (scowl.properNames.count(entry) == 0 &&
+            std::all_of(lemmas.begin(), lemmas.end(),
+                        [&](const Lemma& lemma) { return marked(lemma.entry); }))
             offensive.insert(entry);
+    }
     std::vector<std::string> flagged;
     for (const auto& [entry, info] : words) {
         bool is = offensive.count(entry) != 0;

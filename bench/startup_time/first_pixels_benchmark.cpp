@@ -5,8 +5,9 @@
 // timed. Side by side in one run, in turns: a bare Qt Widgets window of the
 // same size (the floor), the program without a user dictionary, and the
 // program with the most user words its list takes (32,767, in no order). At
-// the first pixels it reads the process's resident memory and the processor
-// time all its threads have used; then the process is asked to end, and its
+// the first pixels it reads the process's resident memory (and of it the
+// memory of its own, which no file backs) and the processor time all its
+// threads have used; then the process is asked to end, and its
 // shut-down is not timed. The bare window with one line of text runs too: the
 // share of loading and drawing fonts, which the bare window does without. An earlier build of the
 // program, if given, runs in the same turns, so that a change is measured against what it changed
@@ -15,7 +16,9 @@
 // Usage, on an X server of its own and with nothing else on it:
 //   tests/desktop/with-own-xvfb.sh first_pixels_benchmark PROGRAM BARE_WINDOW MAIN_DIC
 //       [ROUNDS [EARLIER]]
-// Prefix taskset -c 0,1 to run it all on two processors.
+// Prefix taskset -c 0,1 to run it all on two processors. With
+// --user-dictionary FILE it only writes its user dictionary there, for
+// first_pixels_instructions.sh.
 #include "Median.h"
 #include "UserWords.h"
 
@@ -47,13 +50,14 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Resident memory of a process, in MB.
-double residentMB(pid_t pid)
+// Resident memory of a process, in MB: all of it (`field` VmRSS), or of it
+// the memory of its own (RssAnon), which no file backs or shares.
+double residentMB(pid_t pid, const std::string& field = "VmRSS")
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field + ':', 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024.0;
     return 0;
 }
 
@@ -79,6 +83,7 @@ struct FirstPixels
     double mappedMs = -1;
     double processorMs = 0;
     double residentMB = 0;
+    double anonymousMB = 0;
 };
 
 class ScreenWatcher
@@ -148,6 +153,7 @@ public:
                 if (type == m_damageEvent && result.ms < 0) {
                     result.ms = msSince(start);
                     result.residentMB = residentMB(pid);
+                    result.anonymousMB = residentMB(pid, "RssAnon");
                     result.processorMs = processorMs(pid);
                 }
                 std::free(event);
@@ -196,13 +202,15 @@ struct Kind
     std::string program;
     std::string argument;
     fs::path folder;
-    std::vector<double> ms, mappedMs, processorMs, residentMB;
+    std::vector<double> ms, mappedMs, processorMs, residentMB, anonymousMB;
 };
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--user-dictionary") == 0)
+        return writeFile(argv[2], userDicText(userWords())) ? 0 : 1;
     if (argc < 4) {
         std::fputs(
             "usage: first_pixels_benchmark PROGRAM BARE_WINDOW MAIN_DIC [ROUNDS [EARLIER]]\n",
@@ -244,14 +252,14 @@ int main(int argc, char* argv[])
     }
 
     std::vector<Kind> kinds = {
-        {"bare Qt window (floor)", bare, "", plain, {}, {}, {}, {}},
-        {"bare window, a line of text", bare, "--text", plain, {}, {}, {}, {}},
-        {"no user dictionary", program, "", plain, {}, {}, {}, {}},
-        {"32,767 shuffled user words", program, "", big, {}, {}, {}, {}}};
+        {"bare Qt window (floor)", bare, "", plain, {}, {}, {}, {}, {}},
+        {"bare window, a line of text", bare, "--text", plain, {}, {}, {}, {}, {}},
+        {"no user dictionary", program, "", plain, {}, {}, {}, {}, {}},
+        {"32,767 shuffled user words", program, "", big, {}, {}, {}, {}, {}}};
     if (argc > 5) {
         const std::string earlier = fs::absolute(argv[5]);
-        kinds.push_back({"earlier, no user dictionary", earlier, "", plain, {}, {}, {}, {}});
-        kinds.push_back({"earlier, 32,767 user words", earlier, "", big, {}, {}, {}, {}});
+        kinds.push_back({"earlier, no user dictionary", earlier, "", plain, {}, {}, {}, {}, {}});
+        kinds.push_back({"earlier, 32,767 user words", earlier, "", big, {}, {}, {}, {}, {}});
     }
     // One warm-up each, then all kinds in turn, so that drifts of the machine
     // fall on all of them alike.
@@ -270,6 +278,7 @@ int main(int argc, char* argv[])
             kind.mappedMs.push_back(pixels.mappedMs);
             kind.processorMs.push_back(pixels.processorMs);
             kind.residentMB.push_back(pixels.residentMB);
+            kind.anonymousMB.push_back(pixels.anonymousMB);
         }
     }
     // The user dictionary must have come through unchanged.
@@ -286,13 +295,14 @@ int main(int argc, char* argv[])
 
     const Kind& floor = kinds.front();
     std::printf("%d rounds; medians; ratios to the bare window\n", rounds);
-    std::printf("%-30s %9s %9s %6s %9s %9s %6s %9s %6s\n", "", "pixels", "(min)", "ratio", "mapped",
-                "processor", "ratio", "resident", "ratio");
+    std::printf("%-30s %9s %9s %6s %9s %9s %6s %9s %6s %9s\n", "", "pixels", "(min)", "ratio",
+                "mapped", "processor", "ratio", "resident", "ratio", "(own)");
     for (const Kind& kind : kinds)
-        std::printf("%-30s %6.1f ms %6.1f ms %5.2fx %6.1f ms %6.1f ms %5.2fx %6.1f MB %5.2fx\n",
-                    kind.label, median(kind.ms), *std::min_element(kind.ms.begin(), kind.ms.end()),
-                    median(kind.ms) / median(floor.ms), median(kind.mappedMs),
-                    median(kind.processorMs), median(kind.processorMs) / median(floor.processorMs),
-                    median(kind.residentMB), median(kind.residentMB) / median(floor.residentMB));
+        std::printf(
+            "%-30s %6.1f ms %6.1f ms %5.2fx %6.1f ms %6.1f ms %5.2fx %6.1f MB %5.2fx %6.1f MB\n",
+            kind.label, median(kind.ms), *std::min_element(kind.ms.begin(), kind.ms.end()),
+            median(kind.ms) / median(floor.ms), median(kind.mappedMs), median(kind.processorMs),
+            median(kind.processorMs) / median(floor.processorMs), median(kind.residentMB),
+            median(kind.residentMB) / median(floor.residentMB), median(kind.anonymousMB));
     return 0;
 }

@@ -106,7 +106,7 @@ OFFENSIVE_GLOSS = re.compile(
 
 class WordNet:
     def __init__(self, directory):
-        marks, self.instances = {}, set()
+        marks, self.instances, self.gloss_words = {}, set(), {}
         for part, _ in PARTS:
             with open(os.path.join(directory, "data." + part), encoding="latin-1") as f:
                 for line in f:
@@ -119,6 +119,9 @@ class WordNet:
                     at = 4 + 2 * count
                     pointers = [fields[at + 1 + 4 * j: at + 5 + 4 * j] for j in range(int(fields[at]))]
                     every = bool(bar) and bool(OFFENSIVE_GLOSS.search(gloss))
+                    for word in re.findall(r"[A-Za-z]+", gloss):
+                        word = word.upper()
+                        self.gloss_words[word] = self.gloss_words.get(word, 0) + 1
                     marked = set()
                     for symbol, target, _, ends in pointers:
                         if symbol == ";u" and target in OFFENSIVE_DOMAINS:
@@ -251,6 +254,7 @@ def expected_entries(names, sizes, wordnet, wsj, cmu, w):
         is_phrase, is_name = e not in names, names.get(e, False)
         standing = w["phrase-base"] if is_phrase else (100.0 - sizes[e] if e in sizes else w["unknown-base"])
         count, tagged = wsj.get(e, 0.0), float(wordnet.tagged.get(e, 0))
+        gloss = float(wordnet.gloss_words.get(e, 0))
         if not is_phrase and not is_name:
             own = standing
             for lemma, times in wordnet.lemmas_of(e):
@@ -261,7 +265,9 @@ def expected_entries(names, sizes, wordnet, wsj, cmu, w):
                                                  100.0 - sizes[lemma] - w["inflection-step"]))
                 count = max(count, wsj.get(lemma, 0.0) * w["lemma-share"])
                 tagged = max(tagged, times * w["lemma-share"])
+                gloss = max(gloss, wordnet.gloss_words.get(lemma, 0) * w["lemma-share"])
         v = standing + w["wsj"] * math.log2(1 + count) + w["tagged"] * math.log2(1 + tagged)
+        v += w["gloss"] * math.log2(1 + gloss)
         v += w["cmu"] if e in cmu else 0.0
         if is_name:
             v += w["name-wsj"] * math.log2(1 + count) + (w["name-instance"] if e in wordnet.instances else 0.0)
@@ -274,7 +280,10 @@ def expected_entries(names, sizes, wordnet, wsj, cmu, w):
 
 
 def offensive_entries(entries, names, proper, wordnet, short_list):
-    flagged = set(short_list) | {e for e in wordnet.offensive if e not in proper}
+    marked = set(short_list) | wordnet.offensive
+    # A word's senses as an inflection count too (SCREWING is also SCREW's).
+    flagged = set(short_list) | {e for e in wordnet.offensive if e not in proper and
+                                 all(l in marked for l, _ in wordnet.lemmas_of(e))}
     own_lemma = set().union(*wordnet.lemmas.values())
     result = set()
     for e in entries:
@@ -282,6 +291,15 @@ def offensive_entries(entries, names, proper, wordnet, short_list):
                             any(l in flagged for l, _ in wordnet.lemmas_of(e))):
             result.add(e)
     return result
+
+
+# Words whose flag follows plainly from WordNet and the short list: every sense
+# marked (NIGGER, ASSHOLE), an inflection of a marked lemma (KIKES) or of a
+# listed word (FUCKED), a listed inflection of a word WordNet does not know
+# (TRANNIES); a vulgar noun that is also a form of a plain verb (SCREWING), a
+# word with one plain sense (BITCH), a listed word's look-alike (SPICY).
+KNOWN_OFFENSIVE = [("NIGGER", True), ("ASSHOLE", True), ("KIKES", True), ("FUCKED", True),
+                   ("TRANNIES", True), ("SCREWING", False), ("BITCH", False), ("SPICY", False)]
 
 
 def read_short_list(path):
@@ -335,6 +353,12 @@ def main():
                   lines(lambda e: e in names))
     ok &= compare("no offensive entries", dump(args.tool, args.main_dic, "--no-offensive"),
                   lines(lambda e: e not in offensive))
+    # The reading above against what Debian 12's data plainly says of a few
+    # words, in case both readings share a fault.
+    for word, want in KNOWN_OFFENSIVE:
+        if (word in offensive) != want:
+            print(f"{word}: expected {'' if want else 'not '}offensive", file=sys.stderr)
+            ok = False
     rare = sum(1 for w in names if w not in sizes)
     print(f"{len(entries)} entries: {len(names)} words, {sum(names.values())} names, "
           f"{len(entries) - len(names)} multi-word, {len(offensive)} offensive, "

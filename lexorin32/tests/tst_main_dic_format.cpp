@@ -641,19 +641,19 @@ TEST(RealMainDic, RatesItsEntries)
     {
         const char* entry;
         std::uint8_t score, flags;
-    } entries[] = {{"AMONG", 91, 0},
-                   {"CAFE", 83, 0},
-                   {"EPEE", 49, 0},
+    } entries[] = {{"AMONG", 84, 0},
+                   {"CAFE", 77, 0},
+                   {"EPEE", 47, 0},
                    {"AALIIS", 20, 0},
                    {"COBOLS", 5, NameFlag},
                    {"ANSIS", 5, NameFlag},
-                   {"EVAN", 66, NameFlag},
-                   {"NASA", 79, NameFlag},
-                   {"LONDON", 91, NameFlag},
-                   {"ATHOME", 49, MultiwordFlag},
+                   {"EVAN", 63, NameFlag},
+                   {"NASA", 76, NameFlag},
+                   {"LONDON", 85, NameFlag},
+                   {"ATHOME", 48, MultiwordFlag},
                    {"FOLLOWSUIT", 44, MultiwordFlag},
-                   {"ARSE", 71, OffensiveFlag},
-                   {"NIGGERS", 73, OffensiveFlag}};
+                   {"ARSE", 66, OffensiveFlag},
+                   {"NIGGERS", 68, OffensiveFlag}};
     for (const auto& e : entries) {
         const auto info = dictionary.entry(e.entry);
         ASSERT_TRUE(info.has_value()) << e.entry;

@@ -65,6 +65,9 @@ public:
 
 private:
     void consume(const char* data, std::size_t size);
+    // Takes a word line from the start of `data` and returns its length with
+    // its LF; 0, taking nothing, when `data` does not start with one.
+    std::size_t wholeWordLine(const char* data, std::size_t size);
     void endLine();
     void appendToLine(char c);
 

@@ -3,6 +3,7 @@
 #include "phrases/RadixSort.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace lexorin32 {
@@ -55,6 +56,13 @@ void appendWord(std::string& text, std::string_view word)
 {
     text.push_back(static_cast<char>(word.size()));
     text.append(word);
+}
+
+// Writes the word behind its length byte at `at`, where there is room for both.
+void putWord(char* at, std::string_view word)
+{
+    *at = static_cast<char>(word.size());
+    std::memcpy(at + 1, word.data(), word.size());
 }
 
 } // namespace
@@ -127,12 +135,17 @@ std::size_t UserDictionary::lowerBound(std::string_view word) const
 // Writes the words' text anew in their order, without gaps.
 void UserDictionary::compact()
 {
-    std::string text;
-    text.reserve(m_text.size() - m_unusedBytes);
+    std::size_t total = 0;
+    for (const std::uint32_t start : m_starts)
+        total += static_cast<unsigned char>(m_text[start]) + std::size_t{1};
+    std::string text(total, '\0');
+    std::size_t size = 0;
     for (std::uint32_t& start : m_starts) {
         const char* at = m_text.data() + start;
-        start = static_cast<std::uint32_t>(text.size());
-        appendWord(text, std::string_view(at + 1, static_cast<unsigned char>(*at)));
+        const std::string_view word(at + 1, static_cast<unsigned char>(*at));
+        start = static_cast<std::uint32_t>(size);
+        putWord(text.data() + size, word);
+        size += word.size() + 1;
     }
     m_text = std::move(text);
     m_unusedBytes = 0;
@@ -144,13 +157,21 @@ void UserDictionary::Builder::add(std::string_view word)
     // places for; the rest would not fit in a list anyway.
     if (!isWord(word) || m_dictionary.m_starts.size() > PlaceMask)
         return;
-    m_dictionary.m_starts.push_back(static_cast<std::uint32_t>(m_dictionary.m_text.size()));
-    appendWord(m_dictionary.m_text, word);
+    // The text grows in large steps and is written in place: tens of
+    // thousands of words are added one after another.
+    std::string& text = m_dictionary.m_text;
+    const std::size_t end = m_textSize + 1 + word.size();
+    if (end > text.size())
+        text.resize(std::max(end, 2 * text.size()));
+    putWord(text.data() + m_textSize, word);
+    m_dictionary.m_starts.push_back(static_cast<std::uint32_t>(m_textSize));
+    m_textSize = end;
 }
 
 UserDictionary UserDictionary::Builder::finish() &&
 {
     UserDictionary& d = m_dictionary;
+    d.m_text.resize(m_textSize);
     const std::size_t n = d.m_starts.size();
     const auto wordAt = [&](std::uint32_t start) {
         const char* at = d.m_text.data() + start;

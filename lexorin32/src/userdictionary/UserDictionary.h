@@ -64,6 +64,7 @@ public:
 
 private:
     UserDictionary m_dictionary;
+    std::size_t m_textSize = 0; // of m_dictionary.m_text, which is kept longer
 };
 
 class UserDictionary::Words
