@@ -20,5 +20,11 @@ int gridCommand(Arguments arguments);
 int fillCommand(Arguments arguments);
 // convert IN OUT [--to FORMAT]
 int convertCommand(Arguments arguments);
+// solve EQUATIONS [OPTION...]
+int solveCommand(Arguments arguments);
+// hidden PHRASE [OPTION...]
+int hiddenCommand(Arguments arguments);
+// sounds WORD [OPTION...]
+int soundsCommand(Arguments arguments);
 
 } // namespace cli

@@ -46,6 +46,9 @@ std::string_view usageText()
        lexorin-dict grid FILE [OPTION...]
        lexorin-dict fill FILE [OPTION...]
        lexorin-dict convert IN OUT [--to FORMAT]
+       lexorin-dict solve EQUATIONS [OPTION...]
+       lexorin-dict hidden PHRASE [OPTION...]
+       lexorin-dict sounds WORD [OPTION...]
        lexorin-dict --help | --version
 
 --language L may also stand before the command, for the whole run.
@@ -124,12 +127,40 @@ standard input) and writes it to OUT in the format of OUT's extension: .ipuz,
 What the format written cannot hold (the grid text keeps the grid alone) is
 said on stderr; a file that cannot be written keeps its old content.
 
+solve prints the entries that its patterns spell together, one answer a line,
+the patterns' entries in their order; equations are separated by ; and each
+is a pattern or a constraint. In a pattern a small letter stands for itself,
+. * @ # and [sets] as in crosswords, a capital A-Z for a variable (a run of
+one or more letters, the same run wherever it stands), ~A for A's run
+reversed, /abc for any arrangement of a, b and c (. a blank letter in it).
+Constraints: |A|=5, |A|>=2, |A|<=4 (lengths), |AB|=7 (lengths together),
+!=AB (the variables differ), A=(PATTERN) (A's run fits a pattern without
+variables). Answers come best first, ranked by their weakest entry's score.
+  --limit N         solve: the N best answers (default 100, 0 for all)
+  --show-vars       solve: print the variables after the entries (A=IN B=TO)
+  --timeout S       solve: stop after S seconds (default 30) with the answers
+                    found so far
+hidden prints the entries hidden in a phrase's letters, across its blanks and
+punctuation, best score first; a whole word of the phrase is left out.
+  --min-length N    hidden: entries of at least N letters (default 4)
+  --reversed        hidden: also those read backwards, as WORD (reversed)
+sounds prints the entries pronounced as WORD, from the CMU pronouncing
+dictionary (English only), best score first.
+  --rhymes          sounds: those that rhyme with WORD instead
+  --pronunciations FILE  sounds: the pronunciations to read (default: the
+                    installed Sounds.Dic)
+--main, --user, --language, --min-score, --no-names, --no-multiword,
+--no-offensive, --show-score and --limit work for solve, hidden and sounds as
+for search.
+
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
 where a command reports that (define: no word known; grid, fill: the grid has
 no fill); 2 bad arguments, a malformed query or input, an unreadable file, an
 unknown or uninstalled language; 3 the output could not be written; 4 a command
 gave up when its time ran out. A reader that goes away (| head) ends the output
-quietly, with 0.
+quietly, with 0. solve exits with 1 when there is no answer and 4 when its time
+or memory ran out first (the answers found so far printed); sounds with 1 for
+a word it has no pronunciation of.
 )";
 }
 

@@ -173,6 +173,12 @@ std::optional<std::string> noLengthLeft(const SearchRequest& r,
 
 } // namespace
 
+std::optional<std::string> applySearchOption(SearchRequest& request, std::string_view name,
+                                             const std::string& value)
+{
+    return apply(request, name, value);
+}
+
 std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
 {
     SearchRequest r;

@@ -72,5 +72,10 @@ struct SearchRequest
 std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments);
 // The message refusing a language code, naming the installed languages.
 std::string unknownLanguage(std::string_view code);
+// Stores the value of one of search's options (named as --help names them)
+// into a request, for the commands that take the same options; the reason
+// when the value is refused.
+std::optional<std::string> applySearchOption(SearchRequest& request, std::string_view name,
+                                             const std::string& value);
 
 } // namespace cli

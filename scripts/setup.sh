@@ -26,7 +26,8 @@ run_packages=(
     # offensive ones
     wordnet-base
     # the main dictionary's scores: word counts of the Wall Street Journal and
-    # the words the CMU pronouncing dictionary knows
+    # the words the CMU pronouncing dictionary knows; the pronunciations of
+    # English words compiled into Sounds.Dic for lexorin-dict sounds
     festlex-poslex festlex-cmu
 )
 

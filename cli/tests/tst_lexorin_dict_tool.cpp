@@ -1,6 +1,8 @@
 // The lexorin-dict tool as a script sees it: output, messages, exit status.
 #include "TempDirTest.h"
 
+#include "wordplay/SoundsFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -856,7 +858,8 @@ TEST_F(LexorinDictTool, OffensiveEntriesAreKeptBySearchAndLeftOutOfGrids)
     ASSERT_EQ(built.status, 0) << built.err;
     EXPECT_NE(built.out.find("1 entries flagged offensive\n"), std::string::npos) << built.out;
     const std::string in = " --main Main.Dic --user none";
-    EXPECT_EQ(runTool("search crosswords 'C?\?' --show-score" + in).out, "CAN;60\nCAR;20\nCAT;90\n");
+    EXPECT_EQ(runTool("search crosswords 'C?\?' --show-score" + in).out,
+              "CAN;60\nCAR;20\nCAT;90\n");
     EXPECT_EQ(runTool("search crosswords 'C?\?' --no-offensive" + in).out, "CAN\nCAR\n");
     EXPECT_EQ(runTool("search anagrams TAC --no-offensive" + in).out, "");
 
@@ -1276,3 +1279,176 @@ TEST_F(LexorinDictTool, UnknownOrUninstalledLanguagesAreRefused)
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("LEXORIN_LANGUAGE"), std::string::npos) << r.err;
 }
+
+namespace {
+
+// A dictionary for the wordplay commands: each answer below is spelled out
+// by hand from these words and scores.
+class WordplayCommands : public LexorinDictTool
+{
+protected:
+    void SetUp() override
+    {
+        LexorinDictTool::SetUp();
+        writeFile("words.txt", "arch;80\nchar;80\nitem;70\nemit;60\nchin;65\ninch;70\ninto;90\n"
+                               "onto;80\npick;90\npickle;85\nlemon;80\nmona;50\nnome;50\namie;30\n"
+                               "level;50\nknight;40\nnight;90\nnite;20\nkite;60\ncat;90\nhat;80\n"
+                               "format;70\nacrobat;50\n");
+        ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    }
+    static constexpr const char* Main = " --main Main.Dic --user none";
+};
+
+} // namespace
+
+TEST_F(WordplayCommands, SolvePrintsTheBestAnswersWithTheirVariablesAndScores)
+{
+    const QueryCase cases[] = {
+        // Ranked by the weakest entry, then the sum, then the text.
+        {"'AB;BA;|A|=2;|B|=2;!=AB'",
+         "ARCH CHAR\nCHAR ARCH\nCHIN INCH\nINCH CHIN\nEMIT ITEM\nITEM EMIT\n"},
+        {"'AB;BA;|A|=2;|B|=2;!=AB' --limit 2 --show-vars --show-score",
+         "ARCH CHAR;80 A=AR B=CH\nCHAR ARCH;80 A=CH B=AR\n"},
+        {"'AB;BA;|A|=2;|B|=2;!=AB' --min-score 70", "ARCH CHAR\nCHAR ARCH\n"},
+        // Two splits of one entry are one answer, unless the variables are shown.
+        {"'A*;|A|<=2' --min-score 85", "CAT\nINTO\nNIGHT\nPICK\nPICKLE\n"},
+        {"'A*;|A|<=2' --min-score 90 --show-vars --limit 3", "CAT A=C\nCAT A=CA\nINTO A=I\n"},
+        {"'*A*;|A|=1;A=(c)'", "CAT\nPICK\nPICKLE\nARCH\nCHAR\nINCH\nCHIN\nACROBAT\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("solve " + c.arguments + Main);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+        EXPECT_EQ(r.err, "") << c.arguments;
+    }
+    // A user word, and one of both dictionaries once, as the user's.
+    writeFile("User.dic", "IXIA\nINCH\n");
+    EXPECT_EQ(runTool("solve 'i*' --show-score --main Main.Dic --user User.dic").out,
+              "INCH;100\nIXIA;100\nINTO;90\nITEM;70\n");
+    const ToolRun none = runTool(std::string("solve 'qz*'") + Main);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "");
+}
+
+TEST_F(WordplayCommands, HiddenReadsAcrossBlanksAndPunctuationAndBackwards)
+{
+    const QueryCase cases[] = {
+        // PICKLE and AMIE are whole words of the phrase: not hidden.
+        {"'Pickle, mon amie!'", "PICK\nLEMON\nMONA\n"},
+        {"'Pickle, mon amie!' --reversed --show-score",
+         "PICK;90\nLEMON;80\nMONA;50\nNOME;50 (reversed)\n"},
+        {"'Pickle, mon amie!' --min-length 5", "LEMON\n"},
+        {"'Pickle, mon amie!' --limit 1", "PICK\n"},
+        // A palindrome that is a word of the phrase is no more hidden backwards.
+        {"'a level road' --reversed", ""},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("hidden " + c.arguments + Main);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+}
+
+TEST_F(WordplayCommands, SoundsAreTheEntriesPronouncedAlikeOrRhyming)
+{
+    // Phonemes by their numbers in the file's table; a stressed vowel marked.
+    const auto sounds = [](std::initializer_list<std::string_view> names) {
+        std::vector<std::uint8_t> s;
+        for (std::string_view n : names) {
+            const bool stressed = n.ends_with('1');
+            if (stressed)
+                n.remove_suffix(1);
+            const auto at = std::find(lexorin32::Phonemes.begin(), lexorin32::Phonemes.end(), n);
+            s.push_back(static_cast<std::uint8_t>((at - lexorin32::Phonemes.begin()) |
+                                                  (stressed ? lexorin32::Stressed : 0)));
+        }
+        return s;
+    };
+    std::vector<lexorin32::Pronunciation> p = {
+        {"KNIGHT", sounds({"n", "ay1", "t"})},
+        {"NIGHT", sounds({"n", "ay1", "t"})},
+        {"NITE", sounds({"n", "ay", "t"})},  // stress aside, the same sounds
+        {"NYTE", sounds({"n", "ay1", "t"})}, // in no dictionary
+        {"KITE", sounds({"k", "ay1", "t"})},
+        {"CAT", sounds({"k", "ae1", "t"})},
+        {"HAT", sounds({"hh", "ae1", "t"})},
+        {"FORMAT", sounds({"f", "ao1", "r", "m", "ae1", "t"})},
+        {"ACROBAT", sounds({"ae1", "k", "r", "ax", "b", "ae", "t"})}, // stressed first
+    };
+    const auto bytes = lexorin32::encodeSounds(p);
+    writeFile("Sounds.Dic", std::string(bytes.begin(), bytes.end()));
+    const std::string files = std::string(Main) + " --pronunciations Sounds.Dic";
+    const QueryCase cases[] = {
+        {"knight", "NIGHT\nNITE\n"},          {"Night --show-score", "KNIGHT;40\nNITE;20\n"},
+        {"cat --rhymes", "HAT\nFORMAT\n"},    {"cat --rhymes --limit 1", "HAT\n"},
+        {"knight --min-score 50", "NIGHT\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("sounds " + c.arguments + files);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+    const ToolRun unknown = runTool("sounds zyzzyva" + files);
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "lexorin-dict: no pronunciation of 'ZYZZYVA' is known\n");
+    // A file cut short is refused whole.
+    writeFile("Short.Dic", std::string(bytes.begin(), bytes.end() - 3));
+    expectRefused("sounds knight --pronunciations Short.Dic" + std::string(Main),
+                  "cannot load pronunciations Short.Dic: it is damaged, or not a pronunciation "
+                  "file of this version");
+}
+
+TEST_F(WordplayCommands, RefusalsNameWhatIsWrong)
+{
+    const std::pair<std::string, std::string> refused[] = {
+        {"solve", "solve needs equations"},
+        {"solve 'AB;c1'", "invalid equations 'AB;c1' at position 5: expected a pattern item: a "
+                          "small letter, '.', '*', '@', '#', '[', '/', '~' or a variable A-Z, "
+                          "not '1'"},
+        {"solve 'AB;|C|=2'", "invalid equations 'AB;|C|=2' at position 4: expected variable C"},
+        {"solve AB extra", "unexpected argument 'extra' after the equations"},
+        {"solve AB --limit x", "--limit takes a number from 0 (all) up, not 'x'"},
+        {"solve AB --timeout 0", "--timeout takes seconds, more than 0"},
+        {"solve AB --reversed", "--reversed is for hidden only"},
+        {"hidden", "hidden needs a phrase"},
+        {"hidden '12 34'", "the phrase '12 34' holds no letter"},
+        {"hidden abc --rhymes", "--rhymes is for sounds only"},
+        {"hidden abc --min-length 0", "--min-length takes a number from 1 to 32"},
+        {"sounds", "sounds needs a word"},
+        {"sounds cat dog", "unexpected argument 'dog' after the word"},
+        {"sounds 'ca1'", "sounds takes a word of 1 to 32 letters, not 'ca1'"},
+        {"sounds cat --language fr", "sounds knows English pronunciations only, not those of "
+                                     "language 'fr'"},
+        {"sounds cat --pronunciations missing.Dic",
+         "cannot load pronunciations missing.Dic: there is no such file"},
+        {"sounds cat --pronunciations words.txt",
+         "cannot load pronunciations words.txt: it is damaged"},
+        {"sounds cat --show-vars", "--show-vars is for solve only"},
+    };
+    for (const auto& [arguments, mentioned] : refused)
+        expectRefused(arguments + Main, mentioned);
+}
+
+#ifdef LEXORIN_REAL_MAIN_DIC
+TEST_F(LexorinDictTool, WordplayOnTheShippedDictionaries)
+{
+    const std::filesystem::path run = std::filesystem::path(LEXORIN_REAL_MAIN_DIC).parent_path();
+    const std::string real = " --main '" + std::string(LEXORIN_REAL_MAIN_DIC) + "' --user none";
+    const ToolRun homophones =
+        runTool("sounds knight --pronunciations '" + (run / "Sounds.Dic").string() + "'" + real);
+    EXPECT_EQ(homophones.status, 0) << homophones.err;
+    EXPECT_NE(std::find(linesOf(homophones.out).begin(), linesOf(homophones.out).end(), "NIGHT"),
+              linesOf(homophones.out).end())
+        << homophones.out;
+    // Every answer of this one will not come within a twentieth of a second:
+    // the answers found by then are printed, and the status says so.
+    const ToolRun late = runTool("solve 'A*BCD;AC*BD;DCB*A' --limit 0 --timeout 0.05" + real);
+    EXPECT_EQ(late.status, 4);
+    const auto lines = linesOf(late.out);
+    EXPECT_EQ(late.err,
+              "lexorin-dict: the time limit of 0.05 s ran out: " + std::to_string(lines.size()) +
+                  (lines.size() == 1 ? " answer" : " answers") + " found so far\n");
+}
+#endif
