@@ -27,15 +27,19 @@ int hiddenCommand(Arguments arguments)
     const std::size_t letters = lexorin32::phraseLetters(request.text, search.folding).size();
     if (letters == 0)
         return fail("the phrase '" + shown(request.text) + "' holds no letter");
-    const auto runs = lexorin32::hiddenRuns(request.text, search.folding, search.minLength,
-                                            search.maxLength, request.reversed);
-    if (runs.empty())
+    if (letters < search.minLength)
         return 0;
     auto loaded =
         Dictionaries::load(search, {search.minLength, std::min(search.maxLength, letters)});
     if (const auto* refused = std::get_if<std::string>(&loaded))
         return fail(*refused);
     const Dictionaries& dictionaries = std::get<Dictionaries>(loaded);
+    const auto runs =
+        lexorin32::hiddenRuns(request.text, search.folding, search.minLength, search.maxLength,
+                              request.reversed, [&](std::string_view run) {
+                                  const auto info = dictionaries.entry(run);
+                                  return info && search.admits(*info);
+                              });
 
     struct Found
     {
@@ -44,8 +48,7 @@ int hiddenCommand(Arguments arguments)
     };
     std::vector<Found> found;
     for (const lexorin32::HiddenRun& run : runs)
-        if (const auto info = dictionaries.entry(run.letters); info && search.admits(*info))
-            found.push_back({&run, *info});
+        found.push_back({&run, *dictionaries.entry(run.letters)});
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         if (a.info.score != b.info.score)
             return a.info.score > b.info.score;

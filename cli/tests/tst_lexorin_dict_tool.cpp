@@ -1350,6 +1350,32 @@ TEST_F(WordplayCommands, HiddenReadsAcrossBlanksAndPunctuationAndBackwards)
     }
 }
 
+TEST_F(WordplayCommands, HiddenTakesALongPhraseInLittleMemory)
+{
+    // 100,000 letters hide millions of runs; only the few that are entries
+    // may be kept. LEMON is planted across a blank near the end.
+    std::string phrase;
+    std::uint32_t state = 1;
+    while (phrase.size() < 99'000) {
+        for (int i = 0; i < 7; ++i) {
+            state = state * 1103515245u + 12345u;
+            phrase.push_back(static_cast<char>('a' + (state >> 16) % 26));
+        }
+        phrase.push_back(' ');
+    }
+    phrase += "le mon";
+    writeFile("phrase.txt", phrase);
+    std::string limit;
+#ifndef LEXORIN_SANITIZED
+    limit = "ulimit -v 200000; "; // 200 MB of address space
+#endif
+    const ToolRun r = runShell(
+        limit + toolCommand("hidden \"$(cat phrase.txt)\" --min-length 5" + std::string(Main)) +
+        " 2>stderr.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "LEMON\n");
+}
+
 TEST_F(WordplayCommands, SoundsAreTheEntriesPronouncedAlikeOrRhyming)
 {
     // Phonemes by their numbers in the file's table; a stressed vowel marked.

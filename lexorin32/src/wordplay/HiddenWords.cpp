@@ -6,7 +6,8 @@
 namespace lexorin32 {
 
 std::vector<HiddenRun> hiddenRuns(std::string_view phrase, Folding folding, std::size_t minLength,
-                                  std::size_t maxLength, bool backwards)
+                                  std::size_t maxLength, bool backwards,
+                                  const std::function<bool(std::string_view)>& keep)
 {
     std::string letters;
     std::unordered_set<std::string> words;
@@ -32,6 +33,8 @@ std::vector<HiddenRun> hiddenRuns(std::string_view phrase, Folding folding, std:
     const auto each = [&](const std::string& text, bool reversed) {
         for (std::size_t from = 0; from < text.size(); ++from)
             for (std::size_t n = minLength; n <= maxLength && from + n <= text.size(); ++n) {
+                if (!keep(std::string_view(text).substr(from, n)))
+                    continue;
                 std::string run = text.substr(from, n);
                 if (words.count(run) != 0 || (reversed && forwards.count(run) != 0))
                     continue;

@@ -3,12 +3,15 @@
 // letters, read across the phrase's blanks and punctuation, forwards and,
 // when asked, backwards too. Each text comes once, forwards when it can be
 // read so; a run that spells a whole word of the phrase is left out: it is
-// not hidden.
+// not hidden. Only the runs that `keep` accepts (entries of a dictionary)
+// are kept: a long phrase has millions of runs, and all of them at once would
+// take gigabytes.
 #pragma once
 
 #include "query/LetterFolding.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +27,7 @@ struct HiddenRun
 // The phrase's letters folded as queries are (accents off, capitals), its
 // words split wherever a character is no letter.
 std::vector<HiddenRun> hiddenRuns(std::string_view phrase, Folding folding, std::size_t minLength,
-                                  std::size_t maxLength, bool backwards);
+                                  std::size_t maxLength, bool backwards,
+                                  const std::function<bool(std::string_view)>& keep);
 
 } // namespace lexorin32
