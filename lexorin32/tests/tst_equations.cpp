@@ -276,6 +276,20 @@ TEST(Equations, MalformedEquationsSayWhereAndWhatWasExpected)
         {"éA;\xC3\xB0", 4,
          "expected a pattern item: a small letter, '.', '*', '@', '#', '[', "
          "'/', '~' or a variable A-Z, not '\xC3\xB0'"},
+        // What would not show between quotes, or would turn the line round, is
+        // named by its code point.
+        {"\u0301a", 1,
+         "expected a pattern item: a small letter, '.', '*', '@', '#', '[', '/', '~' or a "
+         "variable A-Z, not U+0301, a diacritic with no letter before it"},
+        {"a\u202Eb", 2,
+         "expected a pattern item: a small letter, '.', '*', '@', '#', '[', '/', '~' or a "
+         "variable A-Z, not U+202E"},
+        {"A\uFEFF", 2,
+         "expected a pattern item: a small letter, '.', '*', '@', '#', '[', '/', '~' or a "
+         "variable A-Z, not U+FEFF"},
+        {"a\u00A0b", 2,
+         "expected a pattern item: a small letter, '.', '*', '@', '#', '[', '/', '~' or a "
+         "variable A-Z, not U+00A0"},
     };
     for (const Refusal& r : refusals) {
         const auto p = lexorin32::parseEquations(r.equations);
@@ -294,7 +308,33 @@ TEST(Equations, AccentedLettersCountAsTheLettersTheyFoldTo)
     EXPECT_EQ(p.patterns[1].items[0].letters, 1u << ('E' - 'A') | 1u << 0);
     EXPECT_EQ(p.patterns[2].anagrams[0].counts['S' - 'A'], 2);
     EXPECT_EQ(p.patterns[2].anagrams[0].length, 3);
+    // Letters in decomposed form, combining diacritics after them, as their
+    // precomposed forms.
+    const auto shape = [](const lexorin32::Equations& e) {
+        std::string text;
+        for (const auto& pattern : e.patterns) {
+            for (const auto& item : pattern.items)
+                text += std::to_string(static_cast<int>(item.kind)) + ":" +
+                        std::to_string(item.variable) + ":" + std::to_string(item.letters) + " ";
+            for (const auto& anagram : pattern.anagrams)
+                text += std::string(anagram.counts.begin(), anagram.counts.end()) + ":" +
+                        std::to_string(anagram.blanks) + ":" + std::to_string(anagram.length);
+            text += ";";
+        }
+        return text;
+    };
+    const std::pair<const char*, const char*> decomposed[] = {
+        {"cafe\u0301", "café"},
+        {"e\u0301A;[e\u0301a]B;/e\u0301a", "éA;[éa]B;/éa"},
+        {"A\u0301B", "ÁB"},
+        {"o\u0302\u0301*", "ô*"},
+    };
+    for (const auto& [typed, composed] : decomposed)
+        EXPECT_EQ(shape(parsed(typed)), shape(parsed(composed))) << typed;
     const auto german = lexorin32::parseEquations("äA", lexorin32::Folding::German);
+    const auto germanDecomposed = lexorin32::parseEquations("a\u0308A", lexorin32::Folding::German);
+    ASSERT_TRUE(std::holds_alternative<lexorin32::Equations>(germanDecomposed));
+    EXPECT_EQ(std::get<lexorin32::Equations>(germanDecomposed).patterns[0].items.size(), 3u);
     ASSERT_TRUE(std::holds_alternative<lexorin32::Equations>(german));
     EXPECT_EQ(std::get<lexorin32::Equations>(german).patterns[0].items.size(), 3u); // A, E, A
 }

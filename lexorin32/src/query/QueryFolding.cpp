@@ -17,17 +17,17 @@ bool namedByCodePoint(char32_t c)
            c == 0xFEFF;
 }
 
+} // namespace
+
 std::string characterName(char32_t c, std::string_view typed)
 {
     if (!namedByCodePoint(c))
         return "'" + std::string(typed) + "'";
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-    return isCombiningDiacritic(c) ? name + std::string(", a diacritic with no letter before it,")
+    return isCombiningDiacritic(c) ? name + std::string(", a diacritic with no letter before it")
                                    : name;
 }
-
-} // namespace
 
 std::variant<FoldedQuery, QueryError> FoldedQuery::fold(std::string_view query, Folding folding)
 {
@@ -54,6 +54,7 @@ std::variant<FoldedQuery, QueryError> FoldedQuery::fold(std::string_view query, 
                                             "language"};
         if (!f.folds)
             return QueryError{position, characterName(f.codePoint, query.substr(at, f.bytes)) +
+                                            (isCombiningDiacritic(f.codePoint) ? "," : "") +
                                             " is not part of the query language"};
         if (inSet && f.count > 1)
             return QueryError{position, "'" + std::string(query.substr(at, f.bytes)) +

@@ -34,6 +34,11 @@ private:
     std::vector<std::size_t> m_origin; // per byte of m_text: its character's position as typed
 };
 
+// A character outside ASCII as a message shows it: 'typed', or its code point
+// where it would not show ("U+FEFF"; "U+0301, a diacritic with no letter before
+// it").
+std::string characterName(char32_t c, std::string_view typed);
+
 // The letters of a phrase, folded; everything else (blanks, punctuation,
 // characters that fold to no letter) left out.
 std::string phraseLetters(std::string_view phrase, Folding folding);

@@ -1,6 +1,7 @@
 #include "wordplay/EquationParser.h"
 
 #include "matching/MaskFilter.h"
+#include "query/QueryFolding.h"
 
 #include <bit>
 #include <optional>
@@ -85,10 +86,14 @@ private:
         if (lead < 0x80)
             return describeCharacter(m_text[at]);
         const FoldedCharacter f = foldCharacter(m_text, at, m_folding);
-        if (!f.validUtf8 || f.codePoint < 0xA0)
+        if (!f.validUtf8 || f.codePoint < 0x80)
             return describeCharacter(m_text[at]);
-        return "'" + std::string(m_text.substr(at, f.bytes)) + "'";
+        return characterName(f.codePoint, m_text.substr(at, f.bytes));
     }
+
+    // An ASCII letter at `at` written in decomposed form, combining diacritics
+    // after it: it is read as its precomposed form is (a and U+0301 as á).
+    bool decomposed(std::size_t at) const { return foldCharacter(m_text, at, m_folding).bytes > 1; }
 
     bool failExpecting(std::size_t at, const std::string& expected)
     {
@@ -243,7 +248,14 @@ private:
         while (at < end) {
             const std::size_t from = at;
             const char c = m_text[at];
-            if (isSmall(c) || c == '.' || c == '@' || c == '#') {
+            if (static_cast<unsigned char>(c) >= 0x80 || decomposed(at)) {
+                const auto letters = foldedLetters(at);
+                if (!letters)
+                    return false;
+                for (const char l : *letters)
+                    if (!add({Kind::Letter, 0, 0, letter(l)}, 1, from))
+                        return false;
+            } else if (isSmall(c) || c == '.' || c == '@' || c == '#') {
                 const std::uint32_t set = c == '.'   ? AllLetters
                                           : c == '@' ? Vowels
                                           : c == '#' ? AllLetters & ~Vowels
@@ -278,13 +290,6 @@ private:
                 const auto v = static_cast<std::uint8_t>(m_text[at++] - 'A');
                 if (!add({reversed ? Kind::Reversed : Kind::Variable, v, 0, 0}, 1, from))
                     return false;
-            } else if (static_cast<unsigned char>(c) >= 0x80) {
-                const auto letters = foldedLetters(at);
-                if (!letters)
-                    return false;
-                for (const char l : *letters)
-                    if (!add({Kind::Letter, 0, 0, letter(l)}, 1, from))
-                        return false;
             } else {
                 return failExpecting(at, std::string("a pattern item: ") + PatternItems);
             }
@@ -300,11 +305,11 @@ private:
         at += negated;
         const auto member = [&](std::size_t& i) -> std::optional<char> {
             const char c = m_text[i];
-            if (isSmall(c) || isVariableName(c)) {
+            if ((isSmall(c) || isVariableName(c)) && !decomposed(i)) {
                 ++i;
                 return toCapital(c);
             }
-            if (static_cast<unsigned char>(c) < 0x80)
+            if (static_cast<unsigned char>(c) < 0x80 && !decomposed(i))
                 return std::nullopt;
             const FoldedCharacter f = foldCharacter(m_text, i, m_folding);
             if (!f.validUtf8 || !f.folds || f.count != 1)
@@ -363,11 +368,11 @@ private:
         };
         while (at < end) {
             const char c = m_text[at];
-            if (isSmall(c) || c == '.') {
+            if ((isSmall(c) || c == '.') && !decomposed(at)) {
                 if (!count(toCapital(c)))
                     return false;
                 ++at;
-            } else if (static_cast<unsigned char>(c) >= 0x80) {
+            } else if (static_cast<unsigned char>(c) >= 0x80 || isSmall(c)) {
                 const FoldedCharacter f = foldCharacter(m_text, at, m_folding);
                 if (!f.validUtf8 || !f.folds)
                     break;
