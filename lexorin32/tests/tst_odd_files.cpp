@@ -238,18 +238,22 @@ TEST_F(SaveThroughLinks, RefusesLinksToAnythingButARegularFile)
 TEST_F(EngineFixture, ASaveRemovesStaleTemporariesButNotOneBeingWritten)
 {
     writeFile("User.dic", "OLD\n");
-    writeFile(".User.dic.aB3xYz", "left by a killed save\n");
-    writeFile(".User.dic.q1W2e3", "being written\n");
-    // Names that merely look alike belong to someone else.
-    for (const char* name :
-         {".User.dic.bak", ".User.dic.aB3xY", ".Other.dic.aB3xYz", "User.dic.aB3xYz"})
+    writeFile(".User.dic.lexorin-aB3xYz", "left by a killed save\n");
+    writeFile(".User.dic.lexorin-q1W2e3", "being written\n");
+    // Names that merely look alike belong to someone else: a user's own
+    // ".User.dic.backup" too.
+    const char* const others[] = {
+        ".User.dic.bak",           ".User.dic.lexorin-aB3xY", ".Other.dic.lexorin-aB3xYz",
+        "User.dic.lexorin-aB3xYz", ".User.dic.backup",        ".User.dic.before",
+        ".User.dic.aB3xYz"};
+    for (const char* name : others)
         writeFile(name, "not ours\n");
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t writer = ::fork();
     if (writer == 0) {
         // Another process's save in progress: it holds the lock on its file.
-        const int fd = ::open(".User.dic.q1W2e3", O_RDWR);
+        const int fd = ::open(".User.dic.lexorin-q1W2e3", O_RDWR);
         const char locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
         const ssize_t ignored = ::write(ready[1], &locked, 1);
         static_cast<void>(ignored);
@@ -265,10 +269,9 @@ TEST_F(EngineFixture, ASaveRemovesStaleTemporariesButNotOneBeingWritten)
     ::close(ready[0]);
     ::close(ready[1]);
 
-    EXPECT_FALSE(fs::exists(".User.dic.aB3xYz"));
-    EXPECT_TRUE(fs::exists(".User.dic.q1W2e3"));
-    for (const char* name :
-         {".User.dic.bak", ".User.dic.aB3xY", ".Other.dic.aB3xYz", "User.dic.aB3xYz"})
+    EXPECT_FALSE(fs::exists(".User.dic.lexorin-aB3xYz"));
+    EXPECT_TRUE(fs::exists(".User.dic.lexorin-q1W2e3"));
+    for (const char* name : others)
         EXPECT_EQ(readFile(name), "not ours\n") << name;
     EXPECT_EQ(readFile("User.dic"), "ANTE\nNEAT\nTINSELS\nZEBRA\n");
 }

@@ -1,8 +1,8 @@
 // Sends a signal to a process at a chosen moment of its next atomic write of a
-// file: when the write's temporary file ".NAME.XXXXXX" is created ("create"),
-// first written to ("write"), or renamed over NAME ("rename"). The moment is
-// seen through inotify, so the signal lands during the write whatever its
-// speed. Ends with status 0 once the signal is sent, 1 if no such moment came
+// file: when the write's temporary file ".NAME.lexorin-XXXXXX" is created
+// ("create"), first written to ("write"), or renamed over NAME ("rename"). The
+// moment is seen through inotify, so the signal lands during the write whatever
+// its speed. Ends with status 0 once the signal is sent, 1 if no such moment came
 // within 30 s.
 //
 // Usage: signal_at_write DIRECTORY NAME create|write|rename PID SIGNAL-NUMBER
@@ -60,8 +60,8 @@ int main(int argc, char* argv[])
             if (event->len == 0)
                 continue;
             const std::string entry = event->name;
-            const bool hit = moment == "rename" ? entry == name
-                                                : entry.rfind(temporaryPrefix, 0) == 0;
+            const bool hit =
+                moment == "rename" ? entry == name : entry.rfind(temporaryPrefix, 0) == 0;
             if (hit) {
                 if (kill(pid, signal) != 0) {
                     std::perror("signal_at_write: kill");

@@ -43,7 +43,9 @@ std::optional<std::string> followLinks(std::string name)
     return std::nullopt;
 }
 
-// mkostemp's names for ".BASE.XXXXXX": six letters or digits at the end.
+// mkostemp's names for ".BASE.lexorin-XXXXXX": six letters or digits at the
+// end. The word in the middle keeps a user's own ".BASE.backup" or
+// ".BASE.before" out of it.
 bool isTemporaryOf(const char* entry, const std::string& prefix)
 {
     const std::size_t length = std::strlen(entry);
@@ -96,8 +98,8 @@ bool writeAll(int fd, const char* p, std::size_t size)
     return true;
 }
 
-// The directory and the ".BASE." prefix of the temporary files of the file the
-// name leads to.
+// The directory and the ".BASE.lexorin-" prefix of the temporary files of the
+// file the name leads to.
 struct TemporaryPlace
 {
     std::string fileName, directory, prefix;
@@ -111,7 +113,7 @@ std::optional<TemporaryPlace> temporaryPlaceOf(const std::string& name)
     if (!target)
         return std::nullopt;
     return TemporaryPlace{*target, directoryOf(*target),
-                          "." + target->substr(target->rfind('/') + 1) + "."};
+                          "." + target->substr(target->rfind('/') + 1) + ".lexorin-"};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Replaces a file so that, whatever happens meanwhile (a crash, a kill, a full
 // disk), it afterwards holds either its old or its new content in full: the
-// new content goes to a temporary file ".NAME.XXXXXX" in the same directory,
-// is flushed to disk, and is then renamed over the old file.
+// new content goes to a temporary file ".NAME.lexorin-XXXXXX" in the same
+// directory, is flushed to disk, and is then renamed over the old file.
 //
 // A symbolic link is written through: the file it points to is replaced (in
 // its own directory) and the link stays. Temporary files that an earlier,
