@@ -61,6 +61,8 @@ int defineCommand(Arguments arguments)
             optionsEnded = true;
         else if (argument.starts_with("--language="))
             language = argument.substr(11);
+        else if (argument.starts_with("--wordnet="))
+            directory = argument.substr(10);
         else if (argument != "--wordnet" && argument != "--language")
             return fail(unknownOption(argument));
         else if (i + 1 < arguments.size())

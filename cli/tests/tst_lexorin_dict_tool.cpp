@@ -516,6 +516,8 @@ TEST_F(LexorinDictTool, DefineFindsAMultiWordEntryAsTheDictionaryHoldsIt)
         {"define 'at home' --wordnet wn", 0, "at home\n" + atHome},
         {"define HOME --wordnet wn", 0,
          "HOME\n  adverb home\n    1. home: at or to or toward home\n"},
+        {"define HOME --wordnet=wn", 0,
+         "HOME\n  adverb home\n    1. home: at or to or toward home\n"},
         {"define ATHOMES --wordnet wn", 1, ""},
         {"define AT --wordnet wn", 1, ""},
     };
