@@ -136,7 +136,8 @@ int buildCommand(Arguments arguments)
     if (!language) {
         language = environmentLanguage();
         if (!language)
-            return fail(unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)");
+            return fail(unknownLanguage(defaultLanguageCode()) +
+                        std::string(defaultLanguageOrigin()));
     }
     std::vector<List>& lists = std::get<std::vector<List>>(parsed);
     const bool anyWordList = std::any_of(lists.begin(), lists.end() - (lists.empty() ? 0 : 1),

@@ -50,8 +50,9 @@ int defineCommand(Arguments arguments)
 {
     std::string directory = definitions::WordNet::DefaultDirectory;
     std::vector<std::string> words;
-    const char* environment = std::getenv("LEXORIN_LANGUAGE");
-    std::string language = environment && environment[0] ? environment : "en";
+    std::string language = defaultLanguageCode();
+    if (language.empty())
+        language = "en";
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];

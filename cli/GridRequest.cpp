@@ -137,7 +137,7 @@ std::variant<GridRequest, std::string> parseGridRequest(Arguments arguments, boo
                      [](const GivenOption& g) { return g.name == "--language"; })) {
         r.language = environmentLanguage();
         if (!r.language)
-            return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
+            return unknownLanguage(defaultLanguageCode()) + std::string(defaultLanguageOrigin());
     }
     if (positional.size() > 1)
         return "unexpected argument '" + shown(positional[1]) + "' after the grid file";

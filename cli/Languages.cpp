@@ -1,6 +1,7 @@
 #include "Languages.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace cli {
 
@@ -18,7 +19,27 @@ constexpr Language table[] = {
     {"nl", "Nederlands", Folding::BaseLetters},
 };
 
+std::optional<std::string> runLanguage; // --language before the command
+
 } // namespace
+
+void setRunLanguage(std::string_view code)
+{
+    runLanguage = std::string(code);
+}
+
+std::string defaultLanguageCode()
+{
+    if (runLanguage)
+        return *runLanguage;
+    const char* code = std::getenv("LEXORIN_LANGUAGE");
+    return code ? code : "";
+}
+
+std::string_view defaultLanguageOrigin()
+{
+    return runLanguage ? "" : " (LEXORIN_LANGUAGE)";
+}
 
 std::span<const Language> languages()
 {
@@ -40,8 +61,8 @@ const Language* findLanguage(std::string_view code)
 
 const Language* environmentLanguage()
 {
-    const char* code = std::getenv("LEXORIN_LANGUAGE");
-    if (!code || !code[0])
+    const std::string code = defaultLanguageCode();
+    if (code.empty())
         return &english();
     return findLanguage(code);
 }

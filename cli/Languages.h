@@ -25,7 +25,16 @@ std::span<const Language> languages();
 const Language& english();
 // The language of a code; nothing for an unknown code.
 const Language* findLanguage(std::string_view code);
-// The language LEXORIN_LANGUAGE names when it is set and not empty, else English.
+// --language before the command: the default of the whole run, in place of
+// LEXORIN_LANGUAGE.
+void setRunLanguage(std::string_view code);
+// The code of the default language: that of --language before the command,
+// else LEXORIN_LANGUAGE's; empty when neither is given.
+std::string defaultLanguageCode();
+// What gave it, for a message that refuses it: " (LEXORIN_LANGUAGE)", or
+// nothing for the option, which the user sees in the command itself.
+std::string_view defaultLanguageOrigin();
+// The language of defaultLanguageCode() when it is not empty, else English.
 // Nothing when it names no language.
 const Language* environmentLanguage();
 // "en, fr, de" for a message.

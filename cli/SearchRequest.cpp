@@ -223,7 +223,7 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
                      [](const GivenOption& g) { return g.name == "--language"; })) {
         r.language = environmentLanguage();
         if (!r.language)
-            return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
+            return unknownLanguage(defaultLanguageCode()) + std::string(defaultLanguageOrigin());
         r.folding = r.language->folding;
     }
     // The language first: it decides how the other options' letters fold.

@@ -124,7 +124,7 @@ std::variant<WordplayRequest, std::string> parseWordplayRequest(Wordplay command
         r.search.minLength = 4;
     r.search.language = environmentLanguage();
     if (!r.search.language)
-        return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
+        return unknownLanguage(defaultLanguageCode()) + std::string(defaultLanguageOrigin());
     r.search.folding = r.search.language->folding;
     // The language first: it decides how the other options' letters fold.
     std::stable_partition(given.begin(), given.end(),

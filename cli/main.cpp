@@ -3,6 +3,7 @@
 // command lives in a file of its own (Commands.h); this file only picks one by
 // its name.
 #include "Commands.h"
+#include "Languages.h"
 #include "LineOutput.h"
 #include "Messages.h"
 
@@ -62,7 +63,7 @@ int main(int argc, char* argv[])
             return cli::fail("--language needs a value");
         if (code.empty())
             return cli::fail("--language needs a value");
-        ::setenv("LEXORIN_LANGUAGE", code.c_str(), 1);
+        cli::setRunLanguage(code);
     }
     if (all.size() < first + 1)
         return cli::fail("missing command: build, search, define, grid, fill, convert, solve, "

@@ -1239,6 +1239,11 @@ TEST_F(LexorinDictTool, TheEnvironmentsLanguageCountsOnlyWithoutLanguageOption)
         EXPECT_EQ(none.status, 2) << command;
         EXPECT_NE(none.err.find("unknown language '../x'"), std::string::npos) << none.err;
         EXPECT_NE(none.err.find("(LEXORIN_LANGUAGE)"), std::string::npos) << none.err;
+        // A bad language before the command is the option's, not the variable's.
+        const ToolRun option = runTool("--language xx " + command);
+        EXPECT_EQ(option.status, 2) << command;
+        EXPECT_NE(option.err.find("unknown language 'xx'"), std::string::npos) << option.err;
+        EXPECT_EQ(option.err.find("LEXORIN_LANGUAGE"), std::string::npos) << option.err;
     }
 }
 
