@@ -3,11 +3,10 @@
 # two prefixes, run from an empty folder with a fresh HOME and a bare
 # environment. Checks the default dictionaries and pronunciations, each
 # installed language's entries against an independent folding of its lists
-# (folded_entries.py),
+# (folded_entries.py), the number of entries the package's description gives,
 # --help and --version, the exit codes, a closed pipe (search and define), the
 # commands the help file shows, and that both manual pages render without
-# warnings and describe every option
-# --help lists.
+# warnings and describe every option --help lists.
 #
 # Usage: test_installed_tool.sh BUILD_DIR
 set -euo pipefail
@@ -56,6 +55,17 @@ for prefix in /usr /opt/lexorin; do
         cmp -s "$work/expected" "$work/entries" ||
             fail "$code: the entries differ from the folded lists: $(diff "$work/expected" "$work/entries" | head -5)"
     done
+    if [ "$prefix" = /usr ]; then
+        # The package's description and the software centres' text give the
+        # number of entries the installed dictionary holds.
+        run search crosswords '*'
+        entries=$(wc -l <<<"$out" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')
+        for text in "$(dirname "$0")/../../packaging/debian/control" \
+            "$root/share/metainfo/org.lexorin.Lexorin.metainfo.xml"; do
+            grep -q "$entries entries" "$text" ||
+                fail "$(basename "$text") does not say that the dictionary holds $entries entries"
+        done
+    fi
     run search crosswords '*' --language xx
     named=$(sed -n 's/.*the installed ones are //p' <<<"$err" | tr -d ' ' | tr , '\n' | sort)
     [ "$status" -eq 2 ] && [ "$named" = "$(tr ' ' '\n' <<<"$installed" | sort)" ] ||
