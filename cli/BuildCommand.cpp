@@ -156,12 +156,14 @@ int buildCommand(Arguments arguments)
     for (const auto& list : lists) {
         if (list.offensive) {
             if (!merge.addOffensive(list.fileName))
-                return fail("cannot read list of offensive entries " + shown(list.fileName));
+                return fail("cannot read list of offensive entries " + shown(list.fileName) + ": " +
+                            std::strerror(errno));
             offensiveLists.push_back(list.fileName);
             continue;
         }
         if (!merge.add(list.fileName, list.phrases))
-            return fail("cannot read word list " + shown(list.fileName));
+            return fail("cannot read word list " + shown(list.fileName) + ": " +
+                        std::strerror(errno));
         const WordListCounts& counts = merge.counts().back();
         if (counts.read.mostlyNotText())
             return fail("word list " + shown(list.fileName) + " is mostly not text (" +

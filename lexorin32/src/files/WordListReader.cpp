@@ -166,13 +166,13 @@ bool WordListReader::readFile(const std::string& fileName)
     if (fd < 0)
         return false;
     char buffer[1 << 16];
-    bool ok = true;
+    int error = 0; // why reading stopped, for the caller's message
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            ok = false;
+            error = errno;
         if (n <= 0)
             break;
         feed(buffer, static_cast<std::size_t>(n));
@@ -181,7 +181,8 @@ bool WordListReader::readFile(const std::string& fileName)
     }
     ::close(fd);
     finish();
-    return ok;
+    errno = error;
+    return error == 0;
 }
 
 } // namespace lexorin32

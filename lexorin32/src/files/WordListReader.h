@@ -54,7 +54,8 @@ public:
     void feed(const char* data, std::size_t size);
     void finish();
 
-    // Reads a whole file or stream; false when it cannot be opened or read.
+    // Reads a whole file or stream; false when it cannot be opened or read,
+    // with errno saying why.
     // Gives up early, after the first MiB, once the input is mostly not text
     // (so that /dev/zero or a stray binary ends quickly).
     bool readFile(const std::string& fileName);
