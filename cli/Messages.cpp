@@ -3,13 +3,16 @@
 #include "files/ShownText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace cli {
 
 void say(const std::string& message)
 {
-    std::fprintf(stderr, "lexorin-dict: %s\n", message.c_str());
+    // The program's own name: the construction window loads the dictionaries
+    // through this code too, and its messages must not seem lexorin-dict's.
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
 }
 
 int fail(const std::string& message)

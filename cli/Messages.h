@@ -18,7 +18,8 @@ inline constexpr int OutputFailed = 3;
 // fill gave up when its time ran out.
 inline constexpr int TimedOut = 4;
 
-// Prints "lexorin-dict: MESSAGE" as one line on stderr.
+// Prints "lexorin-dict: MESSAGE" as one line on stderr (the name the program
+// was started by, in fact: another program of these dictionaries says its own).
 void say(const std::string& message);
 // The same; returns BadUsage.
 int fail(const std::string& message);

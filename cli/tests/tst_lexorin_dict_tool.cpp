@@ -666,6 +666,18 @@ TEST_F(LexorinDictTool, BuildSaysWhyItCannotWriteItsOutput)
     EXPECT_FALSE(std::filesystem::exists("no"));
 }
 
+// The construction window loads the dictionaries through the same code: what
+// that code says carries the name of the program that runs it.
+TEST_F(LexorinDictTool, MessagesCarryTheNameOfTheProgramThatRuns)
+{
+    buildDictionaries();
+    std::filesystem::create_symlink(LEXORIN_DICT_TOOL, "other-program");
+    const ToolRun r = runShell("./other-program search crosswords 'T?N' --main Main.Dic --user . "
+                               "2>stderr.txt");
+    EXPECT_EQ(r.out, "TAN\n");
+    EXPECT_EQ(r.err, "other-program: user dictionary . left out: it is not a regular file\n");
+}
+
 TEST_F(LexorinDictTool, EchoedValuesAreCutAndTheirOddBytesShown)
 {
     buildDictionaries();
