@@ -363,6 +363,9 @@ std::variant<std::string, Failure> xdBytes(const Puzzle& puzzle)
             text += "\n";
         const auto found = puzzle.clues.find(slot.name());
         std::string clue = found == puzzle.clues.end() ? std::string() : found->second;
+        if (clue.find('\\') != std::string::npos)
+            return cannotHold("the clue of " + slot.name() +
+                              " holds a backslash, which an .xd file reads as a line break");
         for (char& c : clue)
             if (c == '\n')
                 c = '\\';

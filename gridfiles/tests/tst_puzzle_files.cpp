@@ -314,6 +314,8 @@ TEST(PuzzleFiles, WhatAFormatCannotHoldIsRefusedBeforeAByteIsWritten)
     twoLines.title = "One\nTwo";
     Puzzle section = fullPuzzle();
     section.notes = "fine\n## Not a section";
+    Puzzle backslash = fullPuzzle();
+    backslash.clues["1A"] = "AC\\DC";
     Puzzle noGrid = fullPuzzle();
     noGrid.grid.width = 65;
     const struct
@@ -325,6 +327,9 @@ TEST(PuzzleFiles, WhatAFormatCannotHoldIsRefusedBeforeAByteIsWritten)
         {greek, Format::Puz, "the clue of 1A holds '\xCE\xB1', which a .puz file cannot hold"},
         {twoLines, Format::Xd, "the Title has more than one line"},
         {section, Format::Xd, "starts with \"## \""},
+        {backslash, Format::Xd,
+         "the clue of 1A holds a backslash, which an .xd file reads as a "
+         "line break"},
         {noGrid, Format::Ipuz, "no grid to write"},
     };
     for (const auto& c : cases) {
