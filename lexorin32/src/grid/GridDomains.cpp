@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::uint32_t AllLetters = (1u << AlphabetSize) - 1;
 constexpr std::uint8_t TextReadsBeforeBitsets = 8;
+constexpr std::uint32_t TextReadCost = 16;
 // A slot with at most this many words keeps them as a list.
 constexpr std::uint32_t ListedWords = 256;
 
@@ -70,6 +71,7 @@ GridDomains::GridDomains(const Grid& grid, const std::vector<Slot>& slots, const
 
     m_textReads.assign((MaxWordLength + 1) * MaxWordLength, 0);
     m_bits.assign(bitCount, 0);
+    m_blockSaved.assign(bitCount, 0);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         SlotState& s = m_slots[i];
         if (s.given)
@@ -170,8 +172,11 @@ bool GridDomains::propagate(bool toTheEnd, const FillStop* stop)
 
 bool GridDomains::readsText(const SlotState& s, int position, int bitsets)
 {
-    // A few words are quicker to read than the letters' bitsets.
-    if (s.count <= std::size_t{s.hi - s.lo} * static_cast<std::size_t>(bitsets) / 2)
+    // Very few words for their span are quicker to read than the letters'
+    // bitsets; reading a word is a step out of the cache, where the bitsets
+    // are read in order.
+    if (s.count * std::size_t{TextReadCost} <=
+        std::size_t{s.hi - s.lo} * static_cast<std::size_t>(bitsets))
         return true;
     // Making a position's bitsets costs more than reading its words a few
     // times over, most of a grid's first narrowing reads few of them, and
@@ -259,8 +264,8 @@ void GridDomains::uncount(SlotState& s, std::size_t k)
     m_work += 1;
 }
 
-void GridDomains::keepLetters(std::size_t slot, int position, std::uint32_t letters,
-                              std::uint32_t had)
+LEXORIN_HOT_LOOP void GridDomains::keepLetters(std::size_t slot, int position,
+                                               std::uint32_t letters, std::uint32_t had)
 {
     SlotState& s = m_slots[slot];
     saveBounds(slot);
@@ -313,7 +318,7 @@ void GridDomains::keepLetters(std::size_t slot, int position, std::uint32_t lett
         const std::uint64_t kept = old & (keep ? m : ~m);
         if (kept != old)
             setBlock(at + b, kept);
-        count += countBits(kept);
+        count += countBitsInLoop(kept);
     }
     m_work += std::uint64_t{s.hi - s.lo} * (n + 1);
     trim(s, count);
@@ -375,12 +380,12 @@ void GridDomains::makeList(SlotState& s)
     s.listed = true;
 }
 
-void GridDomains::recount(SlotState& s)
+LEXORIN_HOT_LOOP void GridDomains::recount(SlotState& s)
 {
     const std::uint64_t* bits = m_bits.data() + s.offset;
     std::uint32_t count = 0;
     for (std::uint32_t b = s.lo; b < s.hi; ++b)
-        count += countBits(bits[b]);
+        count += countBitsInLoop(bits[b]);
     m_work += s.hi - s.lo + 1;
     trim(s, count);
 }
@@ -444,8 +449,10 @@ void GridDomains::pop()
     const Mark mark = m_marks.back();
     m_marks.pop_back();
     // Newest first, so that a block changed twice gets its oldest bits back.
-    for (std::size_t i = m_savedBlocks.size(); i-- > mark.blocks;)
+    for (std::size_t i = m_savedBlocks.size(); i-- > mark.blocks;) {
         m_bits[m_savedBlocks[i].at] = m_savedBlocks[i].bits;
+        m_blockSaved[m_savedBlocks[i].at] = m_savedBlocks[i].savedAt;
+    }
     m_work += m_savedBlocks.size() - mark.blocks;
     m_savedBlocks.resize(mark.blocks);
     for (std::size_t i = m_savedBounds.size(); i-- > mark.bounds;) {
@@ -510,7 +517,17 @@ bool GridDomains::choose(std::size_t slot, std::size_t k)
     return propagate(false);
 }
 
-bool GridDomains::keepScoring(const std::vector<std::uint8_t>& least)
+std::size_t GridDomains::memory() const
+{
+    const auto bytes = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    return bytes(m_slots) + bytes(m_crossings) + bytes(m_bits) + bytes(m_blockSaved) +
+           bytes(m_letters) + bytes(m_residues) + bytes(m_lists) + bytes(m_counts) +
+           bytes(m_present) + bytes(m_queue) + m_queued.capacity() / 8 + bytes(m_savedBounds) +
+           bytes(m_savedBlocks) + bytes(m_savedSquares) + bytes(m_savedLists) +
+           bytes(m_savedCounts) + bytes(m_savedPresent) + bytes(m_marks) + bytes(m_roomCache);
+}
+
+bool GridDomains::keepScoring(const std::vector<std::uint8_t>& least, const FillStop& stop)
 {
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         SlotState& s = m_slots[i];
@@ -526,17 +543,20 @@ bool GridDomains::keepScoring(const std::vector<std::uint8_t>& least)
         }
         if (kept >= std::size_t{s.hi} * 64)
             continue;
+        // Its words past `kept` are those past a block, and those of the
+        // blocks after it, which are then left out of its span.
         saveBounds(i);
-        for (std::size_t b = std::max<std::size_t>(s.lo, kept / 64); b < s.hi; ++b)
-            setBlock(s.offset + b,
-                     m_bits[s.offset + b] &
-                         (b == kept / 64 ? (std::uint64_t{1} << (kept % 64)) - 1 : 0));
+        const auto last = static_cast<std::uint32_t>(kept / 64);
+        if (last < s.hi && kept % 64 != 0)
+            setBlock(s.offset + last,
+                     m_bits[s.offset + last] & ((std::uint64_t{1} << (kept % 64)) - 1));
+        s.hi = std::max(s.lo, std::min(s.hi, last + (kept % 64 != 0 ? 1 : 0)));
         recount(s);
     }
-    return makeConsistent();
+    return makeConsistent(stop);
 }
 
-double GridDomains::room(std::size_t slot, std::size_t k)
+LEXORIN_HOT_LOOP double GridDomains::room(std::size_t slot, std::size_t k)
 {
     const SlotState& s = m_slots[slot];
     constexpr double Unknown = 1e300;
@@ -563,7 +583,7 @@ double GridDomains::room(std::size_t slot, std::size_t k)
                 const std::uint64_t* bits = m_bits.data() + b.offset;
                 const std::uint64_t* with = m_words.withLetter(b.length, c.position, letter);
                 for (std::uint32_t i = b.lo; i < b.hi; ++i)
-                    n += countBits(bits[i] & with[i]);
+                    n += countBitsInLoop(bits[i] & with[i]);
                 m_work += b.hi - b.lo + 1;
             }
             known = n == 0 ? -std::numeric_limits<double>::infinity() : std::log(double(n));

@@ -125,7 +125,9 @@ public:
     std::uint32_t letters(int square) const { return m_letters[static_cast<std::size_t>(square)]; }
     // Every slot keeps only its words that score at least least[slot], then
     // consistency again (to the end, as makeConsistent).
-    bool keepScoring(const std::vector<std::uint8_t>& least);
+    bool keepScoring(const std::vector<std::uint8_t>& least, const FillStop& stop = {});
+    // The bytes its state and its trail take, as far as they have grown.
+    std::size_t memory() const;
     // Blocks of bitsets read or written so far: a measure of the work done
     // that, unlike time, is the same on every run.
     std::uint64_t work() const { return m_work; }
@@ -141,8 +143,9 @@ private:
         std::uint32_t count = 0;
         std::size_t offset = 0; // of the bitset in m_bits
         std::uint32_t blocks = 0;
-        std::uint32_t lo = 0, hi = 0; // the blocks outside [lo, hi) are zero
-        std::uint32_t savedAt = 0;    // the level stamp of its last saved bounds
+        // Its words are in the blocks [lo, hi); those outside are not read.
+        std::uint32_t lo = 0, hi = 0;
+        std::uint32_t savedAt = 0; // the level stamp of its last saved bounds
         std::size_t firstCrossing = 0;
         std::size_t firstResidue = 0; // of its positions' letters in m_residues
         std::size_t firstListed = 0;  // in m_lists
@@ -166,8 +169,8 @@ private:
     };
     struct SavedBlock
     {
-        std::size_t at;
         std::uint64_t bits;
+        std::uint32_t at, savedAt;
     };
     struct SavedSquare
     {
@@ -207,8 +210,12 @@ private:
     void saveBounds(std::size_t slot);
     void setBlock(std::size_t at, std::uint64_t bits)
     {
-        if (!m_marks.empty())
-            m_savedBlocks.push_back({at, m_bits[at]});
+        // A block is saved once a level: what pop needs is its bits as the
+        // level found them.
+        if (!m_marks.empty() && m_blockSaved[at] != m_stamp) {
+            m_savedBlocks.push_back({m_bits[at], static_cast<std::uint32_t>(at), m_blockSaved[at]});
+            m_blockSaved[at] = m_stamp;
+        }
         m_bits[at] = bits;
     }
     void setLetters(int square, std::uint32_t letters);
@@ -221,6 +228,7 @@ private:
     std::vector<SlotState> m_slots;
     std::vector<Crossing> m_crossings;
     std::vector<std::uint64_t> m_bits;
+    std::vector<std::uint32_t> m_blockSaved;              // per block: the stamp it was saved at
     std::vector<std::uint32_t> m_letters;                 // per square
     std::vector<std::vector<std::uint32_t>> m_sameLength; // non-given slots, by length
     // Per slot, position and letter: the block where a word with that letter

@@ -31,6 +31,7 @@
 #pragma once
 
 #include "format/EntryInfo.h"
+#include "grid/FillStop.h"
 #include "grid/Grid.h"
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
@@ -137,19 +138,6 @@ struct CandidateRequest
 {
     // Set from another thread to give up: the answer is then cancelled().
     const std::atomic<bool>* cancel = nullptr;
-};
-
-// What a fill is doing, for a progress indication.
-struct FillProgress
-{
-    // The slots the fill has to fill, and the most of them that held a word
-    // at once in the search so far.
-    std::size_t slots = 0;
-    std::size_t deepest = 0;
-    // A fill was found and its scores are being raised.
-    bool raising = false;
-    // Since the fill began.
-    double seconds = 0;
 };
 
 struct FillRequest
