@@ -276,7 +276,7 @@ private:
 
     bool stopped()
     {
-        if (m_squares % 1024 == 0)
+        if (m_squares % 64 == 0)
             m_stopped = m_winner.load(std::memory_order_relaxed) < m_index || m_stop.reached();
         return m_stopped;
     }

@@ -22,7 +22,8 @@ bool allLetters(const Grid& grid, const Slot& slot)
 
 // One part, or the whole grid, filled.
 FillResult fillPart(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& words,
-                    std::uint64_t seed, const FillStop& stop, std::size_t threads, bool dense)
+                    std::uint64_t seed, const FillStop& stop, std::size_t threads, bool dense,
+                    const FillPortfolioSize& size = {})
 {
     if (dense && suitsDenseFill(grid)) {
         GridDomains domains(grid, slots, words);
@@ -39,7 +40,7 @@ FillResult fillPart(const Grid& grid, const std::vector<Slot>& slots, const Word
             improveFill(grid, slots, words, given, result.words, seed, stop);
         return result;
     }
-    return fillBestOfRuns(grid, slots, words, seed, stop, threads);
+    return fillBestOfRuns(grid, slots, words, seed, stop, threads, size);
 }
 
 } // namespace
@@ -84,6 +85,10 @@ FillResult fillByParts(const Grid& grid, const std::vector<Slot>& slots, const W
     if (parts.size() <= 1)
         return fillPart(grid, slots, words, seed, stop, threads, dense);
 
+    // Many parts fill fewer ways each, as much work in all as one grid.
+    FillPortfolioSize size;
+    size.runs = std::max<std::size_t>(2, size.runs / parts.size());
+    size.raised = std::min(size.raised, size.runs);
     FillResult whole;
     whole.outcome = FillResult::Filled;
     whole.words.assign(slots.size(), 0);
@@ -105,7 +110,8 @@ FillResult fillByParts(const Grid& grid, const std::vector<Slot>& slots, const W
                 partSlots.push_back(slots[i]);
                 from.push_back(i);
             }
-        FillResult result = fillPart(filled, partSlots, words, seed + n, stop, threads, false);
+        FillResult result =
+            fillPart(filled, partSlots, words, seed + n, stop, threads, false, size);
         if (result.outcome == FillResult::TimedOut)
             return result;
         if (result.outcome == FillResult::NoFill) {
