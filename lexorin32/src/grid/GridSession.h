@@ -23,8 +23,7 @@
 //
 // Faults: a fill that runs short of memory or cannot start its threads does
 // not end the process: it goes on with fewer threads, or answers OutOfMemory.
-// candidates() throws std::bad_alloc only when even one slot's domain cannot
-// be held.
+// candidates() throws std::bad_alloc when memory for the domains runs out.
 //
 // Seeds: the same grid, words and seed give the same fill whatever the number
 // of threads or processors, as long as the fill ends before its deadline.
