@@ -238,9 +238,11 @@ TEST(GridSession, SixtyFourBySixtyFourGridsFillWithinTheirMemory)
         const GridFill fill = realSession().fill(p.grid, p.slots, request);
         EXPECT_NE(fill.outcome, GridFill::Outcome::OutOfMemory);
         EXPECT_NE(fill.outcome, GridFill::Outcome::NoFill);
+#ifndef LEXORIN_SANITIZED // a sanitizer's shadow memory counts as resident
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         EXPECT_LT(usage.ru_maxrss, 200 * 1024) << "KB at the peak";
+#endif
     }
 }
 
