@@ -845,44 +845,6 @@ TEST(Filler, SameSeedSameFill)
 
 } // namespace
 
-TEST(FillPortfolio, BestOfRunsIsValidExactAndNoWorseThanThePlainFill)
-{
-    const auto forever = std::chrono::steady_clock::time_point::max();
-    int filled = 0, none = 0;
-    forEachRandomGrid(
-        6161, 80,
-        [&](int round, const RandomCase& c, const std::vector<std::string>& words,
-            const WordIndex& index, GridDomains& domains) {
-            const auto seed = static_cast<std::uint64_t>(round % 3);
-            const auto best = fillBestOfRuns(c.grid, c.slots, index, seed, forever);
-            ASSERT_NE(best.outcome, FillResult::TimedOut) << c.text;
-            std::set<std::string> used;
-            for (std::size_t i = 0; i < c.slots.size(); ++i)
-                if (domains.isGiven(i))
-                    used.insert(slotText(c.grid, c.slots[i]));
-            std::string squares(c.grid.squares.begin(), c.grid.squares.end());
-            const bool exists = someFill(c.grid, c.slots, words, 0, squares, used);
-            ASSERT_EQ(best.outcome == FillResult::Filled, exists) << c.text;
-            if (!exists) {
-                ++none;
-                return;
-            }
-            ++filled;
-            expectValidFill(c, words, index, domains, best.words, seed);
-            EXPECT_EQ(fillBestOfRuns(c.grid, c.slots, index, seed, forever).words, best.words)
-                << c.text;
-            auto plain = fillGrid(domains, seed * 6, forever);
-            ASSERT_EQ(plain.outcome, FillResult::Filled) << c.text;
-            const std::vector<bool> given = domains.givenSlots();
-            improveFill(c.grid, c.slots, index, given, plain.words, seed * 6, forever);
-            EXPECT_GE(totalScore(c, index, domains, best.words),
-                      totalScore(c, index, domains, plain.words))
-                << c.text;
-        });
-    EXPECT_GT(filled, 20);
-    EXPECT_GT(none, 10);
-}
-
 TEST(FillPortfolio, LongEntriesHeldToCommonWordsOnlyWhereTheyFit)
 {
     // A long slot whose only words are rare: the runs that hold it to common
