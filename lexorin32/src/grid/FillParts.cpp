@@ -14,12 +14,6 @@ namespace lexorin32 {
 
 namespace {
 
-bool allLetters(const Grid& grid, const Slot& slot)
-{
-    return std::all_of(slot.squares.begin(), slot.squares.end(),
-                       [&](int q) { return isCapital(grid.squares[static_cast<std::size_t>(q)]); });
-}
-
 // One part, or the whole grid, filled.
 FillResult fillPart(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& words,
                     std::uint64_t seed, const FillStop& stop, std::size_t threads, bool dense,
@@ -66,7 +60,7 @@ std::vector<std::vector<std::size_t>> gridParts(const Grid& grid, const std::vec
     std::vector<std::vector<std::size_t>> parts;
     std::vector<std::size_t> partOf(slots.size(), ~std::size_t{0});
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (allLetters(grid, slots[i]))
+        if (isGiven(grid, slots[i]))
             continue;
         const std::size_t r = find(i);
         if (partOf[r] == ~std::size_t{0}) {
@@ -95,7 +89,7 @@ FillResult fillByParts(const Grid& grid, const std::vector<Slot>& slots, const W
     Grid filled = grid;
     std::vector<std::size_t> given;
     for (std::size_t i = 0; i < slots.size(); ++i)
-        if (allLetters(grid, slots[i]))
+        if (isGiven(grid, slots[i]))
             given.push_back(i);
     std::vector<std::size_t> done; // the slots of the parts filled so far
     for (std::size_t n = 0; n < parts.size(); ++n) {

@@ -36,9 +36,7 @@ GridDomains::GridDomains(const Grid& grid, const std::vector<Slot>& slots, const
         const Slot& slot = slots[i];
         SlotState& s = m_slots[i];
         s.length = slot.length();
-        s.given = std::all_of(slot.squares.begin(), slot.squares.end(), [&](int q) {
-            return isCapital(grid.squares[static_cast<std::size_t>(q)]);
-        });
+        s.given = lexorin32::isGiven(grid, slot);
         s.firstCrossing = m_crossings.size();
         for (const int q : slot.squares)
             m_crossings.push_back(

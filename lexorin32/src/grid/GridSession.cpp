@@ -24,12 +24,6 @@ std::string slotText(const Grid& grid, const Slot& slot)
     return text;
 }
 
-bool allLetters(const Grid& grid, const Slot& slot)
-{
-    return std::all_of(slot.squares.begin(), slot.squares.end(),
-                       [&](int q) { return isCapital(grid.squares[static_cast<std::size_t>(q)]); });
-}
-
 // The first two slots, all their letters given, with one entry.
 std::optional<std::pair<std::size_t, std::size_t>> repeatedEntry(const Grid& grid,
                                                                  const std::vector<Slot>& slots)
@@ -37,7 +31,7 @@ std::optional<std::pair<std::size_t, std::size_t>> repeatedEntry(const Grid& gri
     std::map<std::string, std::size_t> seen;
     std::optional<std::pair<std::size_t, std::size_t>> first;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (!allLetters(grid, slots[i]))
+        if (!isGiven(grid, slots[i]))
             continue;
         const auto [at, added] = seen.emplace(slotText(grid, slots[i]), i);
         if (!added && (!first || i < first->second))
@@ -149,7 +143,7 @@ GridFill GridSession::fill(const Grid& grid, const std::vector<Slot>& slots,
         const bool writes =
             std::any_of(slots[i].squares.begin(), slots[i].squares.end(),
                         [&](int q) { return mayChange[static_cast<std::size_t>(q)]; });
-        if (writes || allLetters(searched, slots[i])) {
+        if (writes || isGiven(searched, slots[i])) {
             kept.push_back(slots[i]);
             keptFrom.push_back(i);
         }
@@ -159,7 +153,7 @@ GridFill GridSession::fill(const Grid& grid, const std::vector<Slot>& slots,
     std::size_t threads = request.jobs == 0 ? usable : std::min(request.jobs, usable);
     std::size_t open = 0;
     for (const Slot& slot : kept)
-        open += !allLetters(searched, slot);
+        open += !isGiven(searched, slot);
     FillWatch watch(request.progress, open);
     const FillStop stop(request.deadline, request.cancel, &watch);
     watch.report(true);
@@ -167,7 +161,7 @@ GridFill GridSession::fill(const Grid& grid, const std::vector<Slot>& slots,
     const auto search = [&](std::size_t threadCount) {
         std::vector<bool> given;
         for (const Slot& slot : kept)
-            given.push_back(allLetters(searched, slot));
+            given.push_back(isGiven(searched, slot));
         return std::pair{
             fillByParts(searched, kept, m_words, request.seed, stop, threadCount, whole), given};
     };

@@ -28,6 +28,10 @@ struct Slot
 // refused: a run of more than 32 squares, an empty square in no slot, no slot.
 std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid);
 
+// Whether every square of the slot holds a letter: the slot is given, its
+// entry fixed.
+bool isGiven(const Grid& grid, const Slot& slot);
+
 // Where a square lies in a slot: the slot's place in the list and the
 // square's position in it; slot -1 when no slot runs that way through it.
 struct SlotSquare
