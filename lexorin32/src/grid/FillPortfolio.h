@@ -26,8 +26,8 @@ namespace lexorin32 {
 
 struct FillPortfolioSize
 {
-    std::size_t runs = 12;  // fills found
-    std::size_t raised = 3; // of them, raised
+    std::size_t runs = 8;   // fills found
+    std::size_t raised = 2; // of them, raised in full
 };
 
 // Filled with the best run's raised fill; NoFill when a run that held no
