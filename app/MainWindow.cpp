@@ -134,7 +134,10 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     : QMainWindow(parent), services(services_)
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Lexorin! 1.0"));
+    const DictionaryLanguage& language = services.language ? *services.language : englishLanguage();
+    // Windows of two languages side by side tell themselves apart in the task bar.
+    setWindowTitle(language.isEnglish() ? QStringLiteral("Lexorin! 1.0")
+                                        : QStringLiteral("Lexorin! 1.0 - ") + language.name);
     setWindowIcon(programIcon());
     controls.Main = this;
 
@@ -177,7 +180,6 @@ MainWindow::MainWindow(const MainServices& services_, QWidget* parent)
     // The meanings are English: another language's entries show none rather
     // than those of an English word spelled alike, but still how common they
     // are, where their dictionary says.
-    const DictionaryLanguage& language = services.language ? *services.language : englishLanguage();
     setAccessibleDescription(language.dictionary);
     static NoMeanings noMeanings;
     if (services.meanings) {

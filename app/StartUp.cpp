@@ -28,8 +28,8 @@ UserListItems userListItems(DictEngine& engine)
     for (std::string word = engine.Dict_Get_Word(); !word.empty(); word = engine.Dict_Get_Word()) {
         // std::string compares as unsigned bytes, as QString compares Latin-1.
         inOrder = inOrder && !(word < previous);
-        previous = word;
-        items.push_back(std::make_unique<WordEntry>(std::move(word)));
+        items.push_back(std::make_unique<WordEntry>(word));
+        previous = std::move(word);
     }
     if (!inOrder)
         std::stable_sort(items.begin(), items.end(),
@@ -48,8 +48,9 @@ void fillUserList(QListWidget& list, UserListItems& items)
     list.setSortingEnabled(false);
     {
         const QSignalBlocker silent(list.model());
+        int row = list.count();
         for (auto& item : items)
-            list.addItem(item.release());
+            list.insertItem(row++, item.release());
     }
     items.clear();
     list.reset();
@@ -63,10 +64,13 @@ DictionariesRead::DictionariesRead(DictionariesRead&&) noexcept = default;
 DictionariesRead& DictionariesRead::operator=(DictionariesRead&&) noexcept = default;
 DictionariesRead::~DictionariesRead() = default;
 
-DictionariesRead readDictionaries(DictEngine& engine)
+DictionariesRead readDictionaries(DictEngine& engine,
+                                  const std::function<bool(DictEngine&)>& repairMain)
 {
     DictionariesRead read;
     read.mainLoaded = engine.Dict_Load(DictEngine::MainDictionary, "Main.Dic") != 0;
+    if (!read.mainLoaded && repairMain)
+        read.mainLoaded = repairMain(engine);
     if (read.mainLoaded)
         read.userLoaded = engine.Dict_Load(DictEngine::UserDictionary, "User.dic") != 0;
     if (read.userLoaded)

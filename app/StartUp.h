@@ -4,6 +4,7 @@
 // list.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,10 @@ struct DictionariesRead
 // Loads both dictionaries into the engine (the user dictionary only after the
 // main one) and makes the entries of the user dictionary's list, ready to go
 // into the list in one batch. It touches no widget and nothing but the engine.
-DictionariesRead readDictionaries(DictEngine& engine);
+// When "Main.Dic" cannot be opened, `repairMain`, if given, may put another
+// main dictionary into the engine; it tells whether it did.
+DictionariesRead readDictionaries(DictEngine& engine,
+                                  const std::function<bool(DictEngine&)>& repairMain = {});
 
 // The rest of start-up, with the dictionaries read already; the list takes the
 // entries. Returns false when the program must end without showing the window:

@@ -67,17 +67,42 @@ QString refresh(const QString& source, const timespec& time, const QString& targ
 
 } // namespace
 
-std::optional<DataFolderProblem> prepareUserDataFolder(const QString& installedData,
+QString installedMainDictionary(const QString& installedData, const DictionaryLanguage& language)
+{
+    const QString subfolder = language.isEnglish() ? QString() : QLatin1Char('/') + language.code;
+    return QDir::cleanPath(installedData) + subfolder + QStringLiteral("/Main.Dic");
+}
+
+QString copyInstalledFile(const QString& source, const QString& target)
+{
+    const auto time = modified(source);
+    if (!time)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return refresh(source, *time, target);
+}
+
+QString DataFolderProblem::text() const
+{
+    QString text = QStringLiteral("Unable to use the data folder %1: %2.").arg(folder, reason);
+    if (!remedy.isEmpty())
+        text += QLatin1Char('\n') + remedy;
+    return text;
+}
+
+std::optional<DataFolderProblem> prepareUserDataFolder(const QString& installedDataGiven,
                                                        const DictionaryLanguage& language)
 {
+    // The launcher names it from where it lies ("/usr/bin/../share/lexorin").
+    const QString installedData = QDir::cleanPath(installedDataGiven);
     const QString subfolder = language.isEnglish() ? QString() : QLatin1Char('/') + language.code;
     const QString installedLanguage = installedData + subfolder;
     if (!language.isEnglish() &&
-        !QFileInfo(installedLanguage + QStringLiteral("/Main.Dic")).isFile())
-        return DataFolderProblem{installedLanguage,
-                                 QStringLiteral("the main dictionary of %1 (%2) is not installed "
-                                                "there (package lexorin-dictionary-%2)")
-                                     .arg(language.name, language.code)};
+        !QFileInfo(installedMainDictionary(installedData, language)).isFile())
+        return DataFolderProblem{
+            installedLanguage,
+            QStringLiteral("the main dictionary of %1 (%2) is not installed there")
+                .arg(language.name, language.code),
+            QStringLiteral("Install the package lexorin-dictionary-%1.").arg(language.code)};
     const auto base = dataHome();
     if (!base)
         return DataFolderProblem{QStringLiteral("~/.local/share/lexorin") + subfolder,

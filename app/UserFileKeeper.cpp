@@ -2,46 +2,16 @@
 
 #include "Dialogs.h"
 #include "DictEngine.h"
+#include "FileAside.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
 
 const QString userFile = QStringLiteral("User.dic");
-
-// Something at the name, a symbolic link to nothing included.
-bool taken(const QString& name)
-{
-    struct stat st
-    {};
-    return ::lstat(QFile::encodeName(name).constData(), &st) == 0;
-}
-
-QString freeBackupName()
-{
-    QString name = QStringLiteral("User.dic.bak");
-    for (int n = 1; taken(name); ++n)
-        name = QStringLiteral("User.dic.%1.bak").arg(n);
-    return name;
-}
-
-// Renames what is at "User.dic" itself (a link stays a link, and is not
-// followed), never over an existing file.
-bool moveAside(const QString& backup)
-{
-    const QByteArray from = QFile::encodeName(userFile), to = QFile::encodeName(backup);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    // Some file systems know no RENAME_NOREPLACE; the name was free a moment ago.
-    return errno == EINVAL && !taken(backup) && std::rename(from.constData(), to.constData()) == 0;
-}
 
 } // namespace
 
@@ -52,15 +22,15 @@ bool UserFileKeeper::keep()
     const std::int16_t state = m_engine.Dict_File_State(DictEngine::UserDictionary);
     const bool unread = state == DictEngine::FileUnusable;
     const bool partly = state == DictEngine::FileInvalid || state == DictEngine::FileLinesSkipped;
-    if (!(unread || partly) || !taken(userFile)) {
+    if (!(unread || partly) || !nameTaken(userFile)) {
         m_done = true;
         return true;
     }
-    const QString backup = freeBackupName();
+    const QString backup = freeBackupName(userFile);
     // A file that was read is copied, so that "User.dic" stays in place until
     // the save replaces it; one that could not be read can only be moved.
     const bool copied = partly && QFile::copy(userFile, backup);
-    if (!copied && !moveAside(backup))
+    if (!copied && !moveAside(userFile, backup))
         return false;
     m_done = true;
 

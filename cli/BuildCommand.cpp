@@ -1,8 +1,10 @@
-// build [--language L] [--phrases LIST]... WORDLIST... OUTPUT: compiles word
-// lists (and lists of phrases) into one "Main.Dic" by the rules of a language
+// build [--language L] [--phrases LIST]... [--offensive LIST]... WORDLIST...
+// OUTPUT: compiles word lists (and lists of phrases; lists of offensive
+// entries flag theirs) into one "Main.Dic" by the rules of a language
 // (English unless --language or LEXORIN_LANGUAGE says otherwise) and counts,
 // per list, what it kept and skipped. A list that is mostly not text, or an output that is one of
-// the lists, is refused.
+// the lists, is refused. An output that cannot be written is left as it was
+// (OutputFailed).
 #include "Commands.h"
 #include "LineOutput.h"
 #include "Messages.h"
@@ -11,6 +13,8 @@
 #include "files/AtomicFile.h"
 #include "format/MainDicFormat.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,16 +52,17 @@ std::string unknownLanguage(std::string_view code)
     return "unknown language '" + shown(code) + "': build knows " + codesOf(allLanguages());
 }
 
-// A list given to build, and whether it holds phrases.
+// A list given to build, and whether it holds phrases or offensive entries.
 struct List
 {
     std::string fileName;
     bool phrases = false;
+    bool offensive = false;
 };
 
 // The lists and the output, in order; "--" ends the options, so that a file
 // may be named "--x". The reason when an option is unknown or lacks its value.
-// --language sets `language`.
+// --language sets `language`; it stays null when none is given.
 std::variant<std::vector<List>, std::string> listsOf(Arguments arguments, const Language*& language)
 {
     std::vector<List> lists;
@@ -84,11 +89,34 @@ std::variant<std::vector<List>, std::string> listsOf(Arguments arguments, const 
             lists.push_back({std::string(arguments[++i]), true});
         } else if (argument.starts_with("--phrases=")) {
             lists.push_back({std::string(argument.substr(10)), true});
+        } else if (argument == "--offensive") {
+            if (i + 1 == arguments.size())
+                return std::string("--offensive needs a list of offensive entries");
+            lists.push_back({std::string(arguments[++i]), false, true});
+        } else if (argument.starts_with("--offensive=")) {
+            lists.push_back({std::string(argument.substr(12)), false, true});
         } else {
             return unknownOption(argument);
         }
     }
     return lists;
+}
+
+// Why the output could not be written, in words: the file is there but no
+// regular file, or its folder is missing; else as the system says it.
+std::string whyNotWritten(const std::string& output, int error)
+{
+    struct stat st
+    {};
+    if (::stat(output.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+    if (error == ENOENT)
+        return "no such folder";
+    if (error == ENOTDIR)
+        return "a part of its path is no folder";
+    if (error == ELOOP)
+        return "its symbolic links lead round in a circle or too far";
+    return std::strerror(error);
 }
 
 int percent(std::size_t part, std::size_t whole)
@@ -100,14 +128,20 @@ int percent(std::size_t part, std::size_t whole)
 
 int buildCommand(Arguments arguments)
 {
-    const Language* language = environmentLanguage();
-    if (!language)
-        return fail(unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)");
+    const Language* language = nullptr;
     auto parsed = listsOf(arguments, language);
     if (const auto* refused = std::get_if<std::string>(&parsed))
         return fail(*refused);
+    // The environment's language only when none is given.
+    if (!language) {
+        language = environmentLanguage();
+        if (!language)
+            return fail(unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)");
+    }
     std::vector<List>& lists = std::get<std::vector<List>>(parsed);
-    if (lists.size() < 2 || lists.back().phrases)
+    const bool anyWordList = std::any_of(lists.begin(), lists.end() - (lists.empty() ? 0 : 1),
+                                         [](const List& list) { return !list.offensive; });
+    if (lists.size() < 2 || lists.back().phrases || lists.back().offensive || !anyWordList)
         return fail("build needs word lists and an output file: build WORDLIST... OUTPUT");
     const std::string output = lists.back().fileName;
     lists.pop_back();
@@ -117,7 +151,14 @@ int buildCommand(Arguments arguments)
             return fail("the output " + shown(output) + " is the word list " +
                         shown(list.fileName) + " itself");
     WordListMerge merge(*language);
+    std::vector<std::string> offensiveLists;
     for (const auto& list : lists) {
+        if (list.offensive) {
+            if (!merge.addOffensive(list.fileName))
+                return fail("cannot read list of offensive entries " + shown(list.fileName));
+            offensiveLists.push_back(list.fileName);
+            continue;
+        }
         if (!merge.add(list.fileName, list.phrases))
             return fail("cannot read word list " + shown(list.fileName));
         const WordListCounts& counts = merge.counts().back();
@@ -133,8 +174,10 @@ int buildCommand(Arguments arguments)
     const auto bytes = lexorin32::encodeMainDic(entries.words, entries.infos, entries.scored);
     // The dictionary is written whole before the report, whatever becomes of it.
     int error = 0;
-    if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size(), &error))
-        return fail("cannot write " + shown(output) + ": " + std::strerror(error));
+    if (!lexorin32::writeFileAtomically(output, bytes.data(), bytes.size(), &error)) {
+        say("cannot write " + shown(output) + ": " + whyNotWritten(output, error));
+        return OutputFailed;
+    }
 
     // Per list, every line in one count, so the counts add up to its lines.
     for (const auto& c : merge.counts()) {
@@ -157,6 +200,8 @@ int buildCommand(Arguments arguments)
         std::printf("%s: %d%% of the lines skipped\n", name,
                     percent(c.lines() - c.kept, c.lines()));
     }
+    if (!offensiveLists.empty())
+        std::printf("%zu entries flagged offensive\n", merge.offensiveFlagged());
     std::printf("%zu entries written to %s\n", entries.words.size(), output.c_str());
     return finishStandardOutput();
 }

@@ -18,5 +18,13 @@ int defineCommand(Arguments arguments);
 int gridCommand(Arguments arguments);
 // fill FILE [OPTION...]
 int fillCommand(Arguments arguments);
+// convert IN OUT [--to FORMAT]
+int convertCommand(Arguments arguments);
+// solve EQUATIONS [OPTION...]
+int solveCommand(Arguments arguments);
+// hidden PHRASE [OPTION...]
+int hiddenCommand(Arguments arguments);
+// sounds WORD [OPTION...]
+int soundsCommand(Arguments arguments);
 
 } // namespace cli

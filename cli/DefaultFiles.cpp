@@ -14,14 +14,24 @@ std::filesystem::path languageFolder(const std::filesystem::path& base, const La
     return language.english ? base : base / std::string(language.code);
 }
 
+// The installed data folder, found relative to this executable.
+std::filesystem::path installedData()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return self.parent_path() / LEXORIN_DICT_TO_DATA;
+}
+
 } // namespace
 
 std::string installedMainDic(const Language& language)
 {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path data = self.parent_path() / LEXORIN_DICT_TO_DATA;
-    return (languageFolder(data, language) / "Main.Dic").lexically_normal().string();
+    return (languageFolder(installedData(), language) / "Main.Dic").lexically_normal().string();
+}
+
+std::string installedSounds()
+{
+    return (installedData() / "sounds" / "Sounds.Dic").lexically_normal().string();
 }
 
 std::vector<const Language*> installedLanguages()

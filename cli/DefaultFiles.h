@@ -4,6 +4,7 @@
 // named by its code:
 //
 //   share/lexorin/Main.Dic              English       share/lexorin/de/Main.Dic
+//   share/lexorin/sounds/Sounds.Dic     English only
 //   $XDG_DATA_HOME/lexorin/User.dic     English       $XDG_DATA_HOME/lexorin/de/User.dic
 #pragma once
 
@@ -18,6 +19,9 @@ namespace cli {
 // The installed main dictionary of a language, found relative to this
 // executable (so a staged or moved installation finds its own).
 std::string installedMainDic(const Language& language);
+// The installed pronunciations of English words (Sounds.Dic), in a folder
+// beside English's main dictionary.
+std::string installedSounds();
 // The languages whose main dictionary is installed.
 std::vector<const Language*> installedLanguages();
 // The user dictionary the program keeps for a language: $XDG_DATA_HOME/

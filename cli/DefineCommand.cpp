@@ -26,17 +26,16 @@ namespace cli {
 namespace {
 
 // The word as WordNet spells it: its accented letters folded, as the
-// dictionary's entries are (épée is EPEE), everything else left as typed.
+// dictionary's entries are (épée, also written with combining accents, is
+// EPEE), everything else left as typed.
 std::string lookupForm(std::string_view word)
 {
     std::string form;
     for (std::size_t at = 0; at < word.size();) {
-        if (static_cast<unsigned char>(word[at]) < 0x80) {
-            form += word[at++];
-            continue;
-        }
         const auto f = lexorin32::foldCharacter(word, at, lexorin32::Folding::BaseLetters);
-        if (f.folds)
+        if (static_cast<unsigned char>(word[at]) < 0x80)
+            form += word[at]; // in its own case, its diacritics taken off
+        else if (f.folds)
             form.append(f.letters, f.count);
         else
             form.append(word.substr(at, f.bytes));

@@ -11,9 +11,6 @@
 
 namespace cli {
 
-namespace {
-
-// Why a file that was looked for was not read; nothing when it was opened.
 const char* unreadableBecause(lexorin32::RegularFile::Status status, const std::string& tooLarge)
 {
     using Status = lexorin32::RegularFile::Status;
@@ -31,8 +28,6 @@ const char* unreadableBecause(lexorin32::RegularFile::Status status, const std::
     }
     return nullptr;
 }
-
-} // namespace
 
 std::variant<Dictionaries, std::string> Dictionaries::load(const SearchRequest& request,
                                                            lexorin32::LengthRange lengths)

@@ -42,13 +42,13 @@ int fillGrid(const GridInput& input, std::chrono::steady_clock::time_point start
         return NothingFound;
     }
 
-    const bool ipuz = request.output == GridRequest::Output::AsInput
-                          ? file.ipuz
-                          : request.output == GridRequest::Output::Ipuz;
-    const std::string text = gridFileText(file, result.grid, ipuz);
+    const auto bytes = filledGridBytes(file, result.grid, request.output);
+    if (const auto* refused = std::get_if<gridfiles::Failure>(&bytes)) {
+        say("cannot write the fill: " + refused->reason);
+        return OutputFailed;
+    }
     LineOutput out;
-    const std::string_view body(text.data(), text.size() - 1); // writeLine ends the line
-    out.writeLine({&body, 1});
+    out.write(std::get<std::string>(bytes));
     return out.finish() != 0 ? OutputFailed : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "OptionScan.h"
 #include "SearchRequest.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -28,11 +29,17 @@ struct Option
 };
 
 constexpr Option options[] = {
-    {"--language", true, For::Both},  {"--main", true, For::Both},
-    {"--user", true, For::Both},      {"--min-score", true, For::Both},
-    {"--no-names", false, For::Both}, {"--no-multiword", false, For::Both},
-    {"--limit", true, For::Grid},     {"--seed", true, For::Fill},
-    {"--timeout", true, For::Fill},   {"--output", true, For::Fill},
+    {"--language", true, For::Both},
+    {"--main", true, For::Both},
+    {"--user", true, For::Both},
+    {"--min-score", true, For::Both},
+    {"--no-names", false, For::Both},
+    {"--no-multiword", false, For::Both},
+    {"--allow-offensive", false, For::Both},
+    {"--limit", true, For::Grid},
+    {"--seed", true, For::Fill},
+    {"--timeout", true, For::Fill},
+    {"--output", true, For::Fill},
     {"--jobs", true, For::Fill},
 };
 
@@ -68,6 +75,8 @@ std::optional<std::string> apply(GridRequest& r, std::string_view name, const st
         r.noNames = true;
     } else if (name == "--no-multiword") {
         r.noMultiword = true;
+    } else if (name == "--allow-offensive") {
+        r.allowOffensive = true;
     } else if (name == "--min-score") {
         const auto n = number<int>(value);
         if (!n || *n < 0 || *n > 100)
@@ -108,9 +117,6 @@ std::variant<GridRequest, std::string> parseGridRequest(Arguments arguments, boo
 {
     const std::string command = fill ? "fill" : "grid";
     GridRequest r;
-    r.language = environmentLanguage();
-    if (!r.language)
-        return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
     const auto scanned = scanArguments(arguments, [](std::string_view name) {
         const Option* option = findOption(name);
         return !option              ? OptionKind::Unknown
@@ -125,6 +131,13 @@ std::variant<GridRequest, std::string> parseGridRequest(Arguments arguments, boo
             return name + " is for " + (fill ? "grid" : "fill") + " only";
         if (auto refused = apply(r, name, value))
             return *refused;
+    }
+    // The environment's language only when none is given.
+    if (std::none_of(given.begin(), given.end(),
+                     [](const GivenOption& g) { return g.name == "--language"; })) {
+        r.language = environmentLanguage();
+        if (!r.language)
+            return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
     }
     if (positional.size() > 1)
         return "unexpected argument '" + shown(positional[1]) + "' after the grid file";

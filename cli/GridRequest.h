@@ -28,6 +28,9 @@ struct GridRequest
     const Language* language = &english();
     int minScore = 0;
     bool noNames = false, noMultiword = false;
+    // Offensive entries are left out of grids unless asked for: a published
+    // grid would not carry them.
+    bool allowOffensive = false;
     std::size_t limit = 20; // grid: candidates shown a slot, 0 for all
     std::uint64_t seed = 0; // fill
     double timeout = 60;    // fill, seconds

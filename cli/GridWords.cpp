@@ -17,6 +17,7 @@ lexorin32::GridWordOptions gridWordOptions(const GridRequest& request)
     options.minScore = request.minScore;
     options.noNames = request.noNames;
     options.noMultiword = request.noMultiword;
+    options.allowOffensive = request.allowOffensive;
     return options;
 }
 

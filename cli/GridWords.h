@@ -1,8 +1,9 @@
 // The words a grid's slots may take: those of both dictionaries with the
-// lengths of its open slots, scored, less what the request's options leave out.
+// lengths of its open slots, scored, less what the request's options leave out
+// (and the offensive entries, unless the request allows them).
 #pragma once
 
-#include "GridFile.h"
+#include "GridInput.h"
 #include "GridRequest.h"
 
 #include "grid/WordIndex.h"

@@ -2,6 +2,8 @@
 
 #include "matching/Word.h"
 
+#include <algorithm>
+
 namespace cli {
 
 namespace {
@@ -51,45 +53,113 @@ bool isPhraseSeparator(char c)
     return c == ' ' || c == '_' || c == '-' || c == '\'' || c == '.';
 }
 
+// The bytes a UTF-8 sequence takes, by its first byte; 1 for a byte that
+// starts none, which then stands alone as no letter.
+std::size_t sequenceLength(unsigned char lead)
+{
+    return (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+}
+
+bool isDiacritic(std::string_view codePoint)
+{
+    if (codePoint.size() != 2)
+        return false;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(codePoint[i]); };
+    return lexorin32::isCombiningDiacritic(char32_t(byte(0) & 0x1F) << 6 | (byte(1) & 0x3F));
+}
+
 } // namespace
 
-ListLine parseListLine(std::string_view line, lexorin32::Folding folding, bool phrase)
+void ListLineParser::feed(std::string_view part)
 {
-    ListLine result;
-    const std::size_t semicolon = line.rfind(';');
-    if (semicolon != std::string_view::npos) {
-        result.score = scoreOf(line.substr(semicolon + 1));
-        if (!result.score) {
-            result.kind = ListLine::Kind::BadScore;
-            return result;
+    for (const char c : part) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!m_codePoint.empty()) {
+            if ((byte & 0xC0) == 0x80) {
+                m_codePoint += c;
+                if (m_codePoint.size() == sequenceLength(m_codePoint[0]))
+                    endCodePoint();
+                continue;
+            }
+            endCodePoint(); // cut off: bytes of no UTF-8
         }
-        line = line.substr(0, semicolon);
+        m_codePoint += c;
+        if (sequenceLength(byte) == 1)
+            endCodePoint();
     }
-    bool first = true;
-    for (std::size_t at = 0; at < line.size();) {
-        if (phrase && isPhraseSeparator(line[at])) {
-            ++at;
-            continue;
-        }
-        const lexorin32::FoldedCharacter f = lexorin32::foldCharacter(line, at, folding);
-        if (!f.folds) {
-            result.kind = ListLine::Kind::NotLetters;
-            return result;
-        }
-        if (first)
-            result.capitalised = isCapitalLetter(f.codePoint);
-        first = false;
-        result.hasSmallLetter = result.hasSmallLetter || isSmallLetter(f.codePoint);
-        result.entry.append(f.letters, f.count);
-        at += f.bytes;
+}
+
+void ListLineParser::endCodePoint()
+{
+    const std::string_view codePoint = m_codePoint;
+    if (codePoint == ";") {
+        // The last ";" starts the score; an earlier one is part of the entry.
+        endCharacter();
+        ++m_semicolons;
+        m_scoreText.clear();
+    } else if (m_semicolons > 0) {
+        m_scoreText.append(codePoint.substr(0, 4 - std::min<std::size_t>(4, m_scoreText.size())));
+    } else if (m_phrase && codePoint.size() == 1 && isPhraseSeparator(codePoint[0])) {
+        endCharacter();
+        m_wordBreak = m_wordBreak || codePoint[0] == ' ' || codePoint[0] == '_';
+    } else if (isDiacritic(codePoint) && !m_character.empty()) {
+        if (!m_diacriticKept)
+            m_character.append(codePoint);
+        m_diacriticKept = true;
+    } else {
+        endCharacter();
+        m_character = codePoint;
     }
-    if (result.entry.empty())
-        result.kind = ListLine::Kind::NotLetters;
-    else if (result.entry.size() > lexorin32::MaxWordLength)
-        result.kind = ListLine::Kind::TooLong;
+    m_codePoint.clear();
+}
+
+void ListLineParser::endCharacter()
+{
+    if (m_character.empty())
+        return;
+    const lexorin32::FoldedCharacter f = lexorin32::foldCharacter(m_character, 0, m_folding);
+    m_character.clear();
+    m_diacriticKept = false;
+    if (!f.folds) {
+        m_notLetters = true;
+        return;
+    }
+    if (m_letters == 0)
+        m_line.capitalised = isCapitalLetter(f.codePoint);
+    m_line.hasSmallLetter = m_line.hasSmallLetter || isSmallLetter(f.codePoint);
+    m_line.severalWords = m_line.severalWords || (m_wordBreak && m_letters > 0);
+    m_wordBreak = false;
+    if (m_line.entry.size() <= lexorin32::MaxWordLength)
+        m_line.entry.append(f.letters, f.count);
+    m_letters += f.count;
+}
+
+ListLine ListLineParser::finish()
+{
+    if (!m_codePoint.empty())
+        endCodePoint();
+    endCharacter();
+    ListLine line = std::move(m_line);
+    if (m_semicolons > 0)
+        line.score = scoreOf(m_scoreText);
+    if (m_semicolons > 0 && !line.score)
+        line.kind = ListLine::Kind::BadScore;
+    else if (m_semicolons > 1 || m_notLetters || m_letters == 0)
+        line.kind = ListLine::Kind::NotLetters; // a ";" in the entry is no letter either
+    else if (m_letters > lexorin32::MaxWordLength)
+        line.kind = ListLine::Kind::TooLong;
     else
-        result.kind = ListLine::Kind::Entry;
-    return result;
+        line.kind = ListLine::Kind::Entry;
+    if (line.kind != ListLine::Kind::Entry)
+        line.entry.clear();
+
+    m_line = {};
+    m_wordBreak = false;
+    m_letters = 0;
+    m_notLetters = false;
+    m_semicolons = 0;
+    m_scoreText.clear();
+    return line;
 }
 
 } // namespace cli

@@ -1,5 +1,8 @@
 #include "Messages.h"
 
+#include "files/ShownText.h"
+
+#include <algorithm>
 #include <cstdio>
 
 namespace cli {
@@ -20,63 +23,16 @@ std::string unknownOption(std::string_view name)
     return "unknown option '" + shown(name) + "' (see lexorin-dict --help)";
 }
 
-namespace {
-
-// The length of the printable UTF-8 character `text` starts with; 0 when it
-// starts with a control, a byte of no valid sequence, or a character that
-// changes how a terminal shows the rest of the line.
-std::size_t printableLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
-    const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
-                               : lead >= 0xe0 && lead <= 0xef ? 3
-                               : lead >= 0xf0 && lead <= 0xf4 ? 4
-                                                              : 0;
-    if (length == 0 || text.size() < length)
-        return 0;
-    char32_t c = lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80)
-            return 0;
-        c = c << 6 | (byte(i) & 0x3f);
-    }
-    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    const bool control = c < 0xa0;                                   // C1 controls
-    const bool surrogate = c >= 0xd800 && c <= 0xdfff;               // no character
-    const bool layout = (c >= 0x2028 && c <= 0x202e) ||              // line breaks, embeddings
-                        (c >= 0x2066 && c <= 0x2069) || c == 0xfeff; // isolates, BOM
-    if (overlong || control || surrogate || layout || c > 0x10ffff)
-        return 0;
-    return length;
-}
-
-} // namespace
-
 std::string shown(std::string_view value)
 {
+    // Each printable character, and each byte of no such character, counts one.
     constexpr std::size_t MostCharacters = 200;
-    std::string text;
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < value.size(); ++characters) {
-        if (characters == MostCharacters) {
-            text += "\u2026";
-            break;
-        }
-        const std::size_t length = printableLength(value.substr(at));
-        if (length > 0) {
-            text.append(value.substr(at, length));
-            at += length;
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X",
-                          static_cast<unsigned char>(value[at]));
-            text += escaped;
-            ++at;
-        }
-    }
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < value.size() && characters < MostCharacters; ++characters)
+        at += std::max<std::size_t>(1, lexorin32::printableLength(value.substr(at)));
+    std::string text = lexorin32::shownText(value.substr(0, at));
+    if (at < value.size())
+        text += "\u2026";
     return text;
 }
 
@@ -84,10 +40,15 @@ std::string_view usageText()
 {
     return R"(Usage: lexorin-dict search crosswords|anagrams|inwords QUERY [OPTION...]
        lexorin-dict search phrases LETTERS [OPTION...]
-       lexorin-dict build [--language L] [--phrases LIST]... WORDLIST... OUTPUT
+       lexorin-dict build [--language L] [--phrases LIST]... [--offensive LIST]...
+                         WORDLIST... OUTPUT
        lexorin-dict define WORD... [--wordnet DIR]
        lexorin-dict grid FILE [OPTION...]
        lexorin-dict fill FILE [OPTION...]
+       lexorin-dict convert IN OUT [--to FORMAT]
+       lexorin-dict solve EQUATIONS [OPTION...]
+       lexorin-dict hidden PHRASE [OPTION...]
+       lexorin-dict sounds WORD [OPTION...]
        lexorin-dict --help | --version
 
 --language L may also stand before the command, for the whole run.
@@ -126,10 +87,12 @@ Options:
   --show-score      print each entry as ENTRY;SCORE
   --no-names        leave out names (words only ever spelled with a capital)
   --no-multiword    leave out multi-word entries (ATHOME)
+  --no-offensive    leave out offensive entries (obscene, vulgar, slurs)
 
 build compiles word lists (WORD or WORD;SCORE lines, any case, accents folded
 by the crossword rules of the language: --language L; German writes AE, OE,
-UE and SS) and lists of multi-word entries into one main dictionary.
+UE and SS) and lists of multi-word entries (--phrases LIST) into one main
+dictionary; --offensive LIST flags the entries it names as offensive.
 define prints the meanings of words from WordNet (--wordnet DIR: its files,
 default /usr/share/wordnet): each part of speech and every sense; a multi-word
 entry may be written as the dictionary holds it (ATHOME for "at home"); the
@@ -137,8 +100,9 @@ meanings are English only.
 An argument -- ends the options: what follows is a query, a file or a word.
 
 grid and fill read a grid (FILE, or - for standard input): rows of equal
-length, # a block, . or ? an empty square, a letter a given one; or an ipuz
-file. For example, with 1A C?? and 1D C?? crossing at the C:
+length, # a block, . or ? an empty square, a letter a given one; or a
+crossword file: ipuz, .puz or .xd. For example, with 1A C?? and 1D C??
+crossing at the C:
     C..
     .#.
     ...
@@ -148,6 +112,7 @@ first (--limit N of them, default 20, 0 for all). fill prints the grid with
 every square filled, no entry twice, in the input's format.
   --min-score N, --no-names, --no-multiword, --main, --user, --language L
                     as for search
+  --allow-offensive  take offensive entries too (left out unless asked for)
   --seed N          fill: the seed of its restarts (default 0); the same seed
                     gives the same fill
   --timeout S       fill: give up after S seconds (default 60)
@@ -155,12 +120,47 @@ every square filled, no entry twice, in the input's format.
                     process may run on)
   --output text|ipuz  fill: the format written (default: the input's)
 
+convert reads a crossword file of any of the four formats (IN, or - for
+standard input) and writes it to OUT in the format of OUT's extension: .ipuz,
+.puz, .xd, anything else the grid text (- for standard output).
+  --to text|ipuz|puz|xd  the format written, whatever OUT's name
+What the format written cannot hold (the grid text keeps the grid alone) is
+said on stderr; a file that cannot be written keeps its old content.
+
+solve prints the entries that its patterns spell together, one answer a line,
+the patterns' entries in their order; equations are separated by ; and each
+is a pattern or a constraint. In a pattern a small letter stands for itself,
+. * @ # and [sets] as in crosswords, a capital A-Z for a variable (a run of
+one or more letters, the same run wherever it stands), ~A for A's run
+reversed, /abc for any arrangement of a, b and c (. a blank letter in it).
+Constraints: |A|=5, |A|>=2, |A|<=4 (lengths), |AB|=7 (lengths together),
+!=AB (the variables differ), A=(PATTERN) (A's run fits a pattern without
+variables). Answers come best first, ranked by their weakest entry's score.
+  --limit N         solve: the N best answers (default 100, 0 for all)
+  --show-vars       solve: print the variables after the entries (A=IN B=TO)
+  --timeout S       solve: stop after S seconds (default 30) with the answers
+                    found so far
+hidden prints the entries hidden in a phrase's letters, across its blanks and
+punctuation, best score first; a whole word of the phrase is left out.
+  --min-length N    hidden: entries of at least N letters (default 4)
+  --reversed        hidden: also those read backwards, as WORD (reversed)
+sounds prints the entries pronounced as WORD, from the CMU pronouncing
+dictionary (English only), best score first.
+  --rhymes          sounds: those that rhyme with WORD instead
+  --pronunciations FILE  sounds: the pronunciations to read (default: the
+                    installed Sounds.Dic)
+--main, --user, --language, --min-score, --no-names, --no-multiword,
+--no-offensive, --show-score and --limit work for solve, hidden and sounds as
+for search.
+
 Exit status: 0 success (search: also when nothing is found); 1 nothing found
-where a command reports that (define: no word known; grid, fill: the grid
-has no fill); 2 bad arguments, a
-malformed query or input, an unreadable file, an unknown or uninstalled
-language; 3 the output could not be written; 4 a command gave up when its time
-ran out. A reader that goes away (| head) ends the output quietly, with 0.
+where a command reports that (define: no word known; grid, fill: the grid has
+no fill); 2 bad arguments, a malformed query or input, an unreadable file, an
+unknown or uninstalled language; 3 the output could not be written; 4 a command
+gave up when its time ran out. A reader that goes away (| head) ends the output
+quietly, with 0. solve exits with 1 when there is no answer and 4 when its time
+or memory ran out first (the answers found so far printed); sounds with 1 for
+a word it has no pronunciation of.
 )";
 }
 

@@ -61,6 +61,7 @@ constexpr Option options[] = {
     {"--show-score", AllModes, "", false},
     {"--no-names", AllModes, "", false},
     {"--no-multiword", AllModes, "", false},
+    {"--no-offensive", AllModes, "", false},
 };
 
 const Option* findOption(std::string_view name)
@@ -84,7 +85,7 @@ std::optional<std::size_t> number(std::string_view text, std::size_t least, std:
 
 std::string unknownLanguage(std::string_view code)
 {
-    return "unknown language '" + std::string(code) + "': the installed ones are " +
+    return "unknown language '" + shown(code) + "': the installed ones are " +
            codesOf(installedLanguages());
 }
 
@@ -140,6 +141,8 @@ std::optional<std::string> apply(SearchRequest& r, std::string_view name, const 
         r.noNames = true;
     } else if (name == "--no-multiword") {
         r.noMultiword = true;
+    } else if (name == "--no-offensive") {
+        r.noOffensive = true;
     } else if (name == "--contain") {
         const auto folded = lexorin32::foldLetters(value, r.folding);
         if (!folded)
@@ -169,6 +172,12 @@ std::optional<std::string> noLengthLeft(const SearchRequest& r,
 }
 
 } // namespace
+
+std::optional<std::string> applySearchOption(SearchRequest& request, std::string_view name,
+                                             const std::string& value)
+{
+    return apply(request, name, value);
+}
 
 std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
 {
@@ -209,11 +218,14 @@ std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments)
         r.query = positional[1];
     }
 
-    const char* environment = std::getenv("LEXORIN_LANGUAGE");
-    r.language = environmentLanguage();
-    if (!r.language)
-        return unknownLanguage(environment) + " (LEXORIN_LANGUAGE)";
-    r.folding = r.language->folding;
+    // The environment's language only when none is given.
+    if (std::none_of(given.begin(), given.end(),
+                     [](const GivenOption& g) { return g.name == "--language"; })) {
+        r.language = environmentLanguage();
+        if (!r.language)
+            return unknownLanguage(std::getenv("LEXORIN_LANGUAGE")) + " (LEXORIN_LANGUAGE)";
+        r.folding = r.language->folding;
+    }
     // The language first: it decides how the other options' letters fold.
     std::stable_partition(given.begin(), given.end(),
                           [](const GivenOption& g) { return g.name == "--language"; });

@@ -49,6 +49,7 @@ struct SearchRequest
     std::uint8_t minScore = 0; // only entries scoring at least this (phrases: every word)
     bool noNames = false;      // leave out names
     bool noMultiword = false;  // leave out multi-word entries
+    bool noOffensive = false;  // leave out offensive entries (a solver may want them)
     // --language, else LEXORIN_LANGUAGE: its dictionaries, and how typed
     // letters become A-Z.
     const Language* language = &english();
@@ -58,7 +59,7 @@ struct SearchRequest
     bool admits(lexorin32::EntryInfo info) const
     {
         return info.score >= minScore && !(noNames && info.isName()) &&
-               !(noMultiword && info.isMultiword());
+               !(noMultiword && info.isMultiword()) && !(noOffensive && info.isOffensive());
     }
 
     Order effectiveOrder() const
@@ -71,5 +72,10 @@ struct SearchRequest
 std::variant<SearchRequest, std::string> parseSearchRequest(Arguments arguments);
 // The message refusing a language code, naming the installed languages.
 std::string unknownLanguage(std::string_view code);
+// Stores the value of one of search's options (named as --help names them)
+// into a request, for the commands that take the same options; the reason
+// when the value is refused.
+std::optional<std::string> applySearchOption(SearchRequest& request, std::string_view name,
+                                             const std::string& value);
 
 } // namespace cli

@@ -16,6 +16,7 @@ struct TakenLine
     std::string entry;
     std::optional<std::uint8_t> score;
     bool capitalised;
+    bool severalWords;
 };
 
 } // namespace
@@ -27,28 +28,34 @@ bool WordListMerge::add(const std::string& fileName, bool phrases)
     counts.phrases = phrases;
     std::vector<TakenLine> taken;
     bool smallLetters = false;
-    lexorin32::WordListReader reader(lexorin32::WordListReader::Lines{[&](std::string_view line) {
-        ListLine parsed = parseListLine(line, m_language.folding, phrases);
-        switch (parsed.kind) {
-        case ListLine::Kind::NotLetters:
-            ++counts.notLetters;
-            return;
-        case ListLine::Kind::TooLong:
-            ++counts.tooLong;
-            return;
-        case ListLine::Kind::BadScore:
-            ++counts.badScores;
-            return;
-        case ListLine::Kind::Entry:
-            break;
-        }
-        if (phrases ? parsed.entry.size() < 2 : !isPuzzleWord(parsed.entry, m_language)) {
-            ++counts.singleLetters;
-            return;
-        }
-        smallLetters = m_language.english && (smallLetters || parsed.hasSmallLetter);
-        taken.push_back({std::move(parsed.entry), parsed.score, parsed.capitalised});
-    }});
+    ListLineParser parser(m_language.folding, phrases);
+    lexorin32::WordListReader reader(
+        lexorin32::WordListReader::Lines{[&](std::string_view part, bool lineEnds) {
+            parser.feed(part);
+            if (!lineEnds)
+                return;
+            ListLine parsed = parser.finish();
+            switch (parsed.kind) {
+            case ListLine::Kind::NotLetters:
+                ++counts.notLetters;
+                return;
+            case ListLine::Kind::TooLong:
+                ++counts.tooLong;
+                return;
+            case ListLine::Kind::BadScore:
+                ++counts.badScores;
+                return;
+            case ListLine::Kind::Entry:
+                break;
+            }
+            if (phrases ? parsed.entry.size() < 2 : !isPuzzleWord(parsed.entry, m_language)) {
+                ++counts.singleLetters;
+                return;
+            }
+            smallLetters = m_language.english && (smallLetters || parsed.hasSmallLetter);
+            taken.push_back(
+                {std::move(parsed.entry), parsed.score, parsed.capitalised, parsed.severalWords});
+        }});
     if (!reader.readFile(fileName))
         return false;
     counts.read = reader.stats();
@@ -59,6 +66,7 @@ bool WordListMerge::add(const std::string& fileName, bool phrases)
         if (phrases) {
             if (e.phraseList == 0)
                 e.phraseList = listIndex + 1;
+            e.oneWord = e.oneWord || !line.severalWords;
         } else {
             counts.kept += !e.word;
             e.word = true;
@@ -86,6 +94,21 @@ bool WordListMerge::add(const std::string& fileName, bool phrases)
     return true;
 }
 
+bool WordListMerge::addOffensive(const std::string& fileName)
+{
+    ListLineParser parser(m_language.folding, true);
+    lexorin32::WordListReader reader(
+        lexorin32::WordListReader::Lines{[&](std::string_view part, bool lineEnds) {
+            parser.feed(part);
+            if (!lineEnds)
+                return;
+            ListLine parsed = parser.finish();
+            if (parsed.kind == ListLine::Kind::Entry)
+                m_offensive.insert(std::move(parsed.entry));
+        }});
+    return reader.readFile(fileName);
+}
+
 MergedEntries WordListMerge::finish()
 {
     std::vector<std::pair<std::string_view, const Entry*>> sorted;
@@ -108,10 +131,14 @@ MergedEntries WordListMerge::finish()
                 info.flags = lexorin32::NameFlag;
         } else {
             info.score = e->phraseScore;
-            info.flags = lexorin32::MultiwordFlag;
+            info.flags = e->oneWord ? 0 : lexorin32::MultiwordFlag;
             WordListCounts& c = m_counts[e->phraseList - 1];
             ++c.kept;
             --c.duplicates;
+        }
+        if (m_offensive.count(std::string(entry)) != 0) {
+            info.flags |= lexorin32::OffensiveFlag;
+            ++m_offensiveFlagged;
         }
         merged.words.emplace_back(entry);
         merged.infos.push_back(info);

@@ -10,8 +10,12 @@
 // a list given later overrides one given earlier), or 50 when no line scores
 // it. A word is a name when every line that spells it begins with a capital
 // letter; a list without a single small letter (one in capitals) tells
-// nothing of names, and phrases are never names. Outside English nothing is
+// nothing of names, and phrases are never names. An entry of a list of
+// phrases is multi-word unless some line spells it as one word. Outside English nothing is
 // a name: German capitalises every noun.
+//
+// Lists of offensive entries flag those of their entries that the other lists
+// hold; they add no entry.
 #pragma once
 
 #include "Languages.h"
@@ -24,6 +28,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace cli {
@@ -64,8 +69,12 @@ public:
 
     // Reads one more list (of phrases when `phrases`); false when it cannot be read.
     bool add(const std::string& fileName, bool phrases = false);
+    // Reads a list of offensive entries; false when it cannot be read.
+    bool addOffensive(const std::string& fileName);
     // The entries of all lists read; completes the counts of the lists of phrases.
     MergedEntries finish();
+    // How many entries the lists of offensive entries flagged, once finished.
+    std::size_t offensiveFlagged() const { return m_offensiveFlagged; }
 
     const std::vector<WordListCounts>& counts() const { return m_counts; }
 
@@ -76,6 +85,7 @@ private:
         bool capitalOnly = true;    // every line of a list with small letters began with a capital
         bool caseSeen = false;      // some such line spells it
         std::size_t phraseList = 0; // 1 + the list of phrases that brought it, 0 for none
+        bool oneWord = false;       // a line of a list of phrases spells it as one word
         bool hasScore = false;
         std::uint8_t score = lexorin32::DefaultScore;
         // A phrase's own score, which a word spelled the same does not take.
@@ -85,6 +95,8 @@ private:
     const Language& m_language;
     std::unordered_map<std::string, Entry> m_entries;
     std::vector<WordListCounts> m_counts;
+    std::unordered_set<std::string> m_offensive;
+    std::size_t m_offensiveFlagged = 0;
     bool m_scored = false;
 };
 

@@ -22,7 +22,8 @@ struct Command
 
 constexpr Command commands[] = {
     {"build", cli::buildCommand}, {"search", cli::searchCommand}, {"define", cli::defineCommand},
-    {"grid", cli::gridCommand},   {"fill", cli::fillCommand},
+    {"grid", cli::gridCommand},   {"fill", cli::fillCommand},     {"convert", cli::convertCommand},
+    {"solve", cli::solveCommand}, {"hidden", cli::hiddenCommand}, {"sounds", cli::soundsCommand},
 };
 
 } // namespace
@@ -64,11 +65,12 @@ int main(int argc, char* argv[])
         ::setenv("LEXORIN_LANGUAGE", code.c_str(), 1);
     }
     if (all.size() < first + 1)
-        return cli::fail(
-            "missing command: build, search, define, grid or fill (see lexorin-dict --help)");
+        return cli::fail("missing command: build, search, define, grid, fill, convert, solve, "
+                         "hidden or sounds (see lexorin-dict --help)");
     for (const Command& command : commands)
         if (all[first] == command.name)
             return command.run(all.subspan(first + 1));
     return cli::fail("unknown command '" + cli::shown(all[first]) +
-                     "': build, search, define, grid or fill (see lexorin-dict --help)");
+                     "': build, search, define, grid, fill, convert, solve, hidden or sounds "
+                     "(see lexorin-dict --help)");
 }

@@ -22,6 +22,7 @@ public:
     // What Dict_Word_Kind answers, bit by bit (Dict_Kind_).
     static constexpr std::int16_t NameKind = 1;
     static constexpr std::int16_t MultiwordKind = 2;
+    static constexpr std::int16_t OffensiveKind = 4;
 
     virtual ~DictEngine() = default;
 
@@ -36,7 +37,7 @@ public:
     virtual std::int16_t Dict_Word_Exist(std::uint8_t dictionary, const std::string& word) = 0;
     // How common the word is, 0 to 100; -1 when it is not in the dictionary.
     virtual std::int16_t Dict_Word_Score(std::uint8_t dictionary, const std::string& word) = 0;
-    // NameKind and MultiwordKind bits; 0 for a plain word or one not there.
+    // NameKind, MultiwordKind and OffensiveKind bits; 0 for a plain word or one not there.
     virtual std::int16_t Dict_Word_Kind(std::uint8_t dictionary, const std::string& word) = 0;
     // Non-zero when the dictionary was built from a scored list.
     virtual std::int16_t Dict_Is_Scored(std::uint8_t dictionary) = 0;

@@ -59,7 +59,8 @@ std::int16_t LibraryEngine::Dict_Word_Score(std::uint8_t dictionary, const std::
 }
 
 static_assert(DictEngine::NameKind == Dict_Kind_Name &&
-              DictEngine::MultiwordKind == Dict_Kind_Multiword);
+              DictEngine::MultiwordKind == Dict_Kind_Multiword &&
+              DictEngine::OffensiveKind == Dict_Kind_Offensive);
 
 std::int16_t LibraryEngine::Dict_Word_Kind(std::uint8_t dictionary, const std::string& word)
 {

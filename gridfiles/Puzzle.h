@@ -34,6 +34,11 @@ struct Puzzle
     Symmetry symmetry = Symmetry::Rotate180;
     // The slots whose letters every fill keeps, by name.
     std::vector<std::string> locked;
+    // The ipuz document the puzzle was read from, as read; empty when it came
+    // from another format. An ipuz write starts from it, so that what this
+    // model does not hold (styles of cells, clue objects, keys of other
+    // programs) is kept; what the model holds replaces its part.
+    std::string ipuzSource;
 };
 
 } // namespace gridfiles

@@ -22,8 +22,13 @@ run_packages=(
     # Portuguese (European and Brazilian) and Dutch
     wfrench wngerman witalian wspanish wportuguese wbrazilian wdutch
     # the meanings of words and the multi-word entries (WordNet's database),
-    # optional when the program runs
+    # optional when the program runs; it also scores the entries and marks the
+    # offensive ones
     wordnet-base
+    # the main dictionary's scores: word counts of the Wall Street Journal and
+    # the words the CMU pronouncing dictionary knows; the pronunciations of
+    # English words compiled into Sounds.Dic for lexorin-dict sounds
+    festlex-poslex festlex-cmu
 )
 
 # Testing and benchmarking it, on top of the above.
@@ -32,6 +37,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang python3
     # end-to-end checks: a real X server, the clipboard, screenshots, PDF pages
     xvfb xauth xclip x11-apps x11-utils xdotool imagemagick poppler-utils libx11-dev
+    # the start-up benchmark watches the screen through the X DAMAGE extension
+    libxcb-damage0-dev
     # a real window manager and a real session manager on that X server
     openbox x11-session-utils x11-xserver-utils
     # the desktops as users have them: the GTK platform theme, a screen reader's view
@@ -40,8 +47,16 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file lintian
     # checking that the manual pages render without warnings
     man-db groff-base
+    # drawing the icons' PNGs from their SVGs (data/icons)
+    librsvg2-bin
     # peers the benchmarks compare against
     an wordplay hyperfine wordnet-dev qxw
+    # the ranking benchmark's judge of how much words are used, a source the
+    # scores do not read: a large dictionary's running text and the fortunes
+    dict-gcide fortunes
+    # independent readers of the puzzle files we write (npm packages that the
+    # grid files' tests install with npm ci)
+    nodejs npm
 )
 
 case "${1:-}" in
@@ -55,6 +70,10 @@ esac
 
 missing=()
 for p in "${packages[@]}"; do
+    # A Node.js from elsewhere brings its own npm, which Debian's conflicts with.
+    if [ "$p" = npm ] && command -v npm >/dev/null; then
+        continue
+    fi
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$p")
     fi

@@ -1,6 +1,6 @@
 // What the window says of the dictionary of its language: the About box's
-// credits, the window's accessible description, and no English meanings for
-// the entries of another language.
+// credits, the window's title and accessible description, and no English
+// meanings for the entries of another language.
 #include "ListWindow.h"
 
 #include "AboutBox.h"
@@ -26,22 +26,30 @@ void TestDictionaryLanguage::theDictionaryInUseIsNamed_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("credits"); // in the About box
     QTest::addColumn<QString>("description"); // the window's accessible description
+    QTest::addColumn<QString>("title");
     QTest::newRow("English") << "en"
                              << QStringList{"wamerican-huge", "Kevin Atkinson", "WordNet 3.0"}
                              << "English main dictionary (SCOWL: wamerican-huge and "
-                                "wbritish-huge)";
+                                "wbritish-huge)"
+                             << "Lexorin! 1.0";
     QTest::newRow("French") << "fr" << QStringList{"wfrench", "Paul Leyland", "GPL"}
-                            << "French main dictionary (wfrench)";
+                            << "French main dictionary (wfrench)"
+                            << "Lexorin! 1.0 - Français";
     QTest::newRow("German") << "de" << QStringList{"wngerman", "Björn Jacke"}
-                            << "German main dictionary (wngerman)";
+                            << "German main dictionary (wngerman)"
+                            << "Lexorin! 1.0 - Deutsch";
     QTest::newRow("Italian") << "it" << QStringList{"witalian", "Salvetti"}
-                             << "Italian main dictionary (witalian)";
+                             << "Italian main dictionary (witalian)"
+                             << "Lexorin! 1.0 - Italiano";
     QTest::newRow("Spanish") << "es" << QStringList{"wspanish", "public domain"}
-                             << "Spanish main dictionary (wspanish)";
+                             << "Spanish main dictionary (wspanish)"
+                             << "Lexorin! 1.0 - Español";
     QTest::newRow("Portuguese") << "pt" << QStringList{"wportuguese", "wbrazilian", "Karpischek"}
-                                << "Portuguese main dictionary (wportuguese and wbrazilian)";
+                                << "Portuguese main dictionary (wportuguese and wbrazilian)"
+                                << "Lexorin! 1.0 - Português";
     QTest::newRow("Dutch") << "nl" << QStringList{"wdutch", "OpenTaal"}
-                           << "Dutch main dictionary (wdutch)";
+                           << "Dutch main dictionary (wdutch)"
+                           << "Lexorin! 1.0 - Nederlands";
 }
 
 void TestDictionaryLanguage::theDictionaryInUseIsNamed()
@@ -49,6 +57,7 @@ void TestDictionaryLanguage::theDictionaryInUseIsNamed()
     QFETCH(QString, code);
     QFETCH(QStringList, credits);
     QFETCH(QString, description);
+    QFETCH(QString, title);
     const DictionaryLanguage* language = findDictionaryLanguage(code);
     QVERIFY(language);
     AboutBox box(nullptr, *language);
@@ -63,6 +72,11 @@ void TestDictionaryLanguage::theDictionaryInUseIsNamed()
 
     ListWindow w({}, {}, language);
     QCOMPARE(w.mainWindow().accessibleDescription(), description);
+    QCOMPARE(w.mainWindow().windowTitle(), title);
+    // The About box's title line stays the program's own.
+    auto* banner = box.findChild<QLabel*>(QStringLiteral("About_Title"));
+    QVERIFY(banner);
+    QCOMPARE(banner->text(), QStringLiteral("Lexorin! 1.0"));
 }
 
 void TestDictionaryLanguage::meaningsAreShownForEnglishOnly_data()

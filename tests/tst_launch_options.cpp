@@ -41,9 +41,34 @@ void TestLaunchOptions::languageAndHelp_data()
                              << "" << false
                              << "unknown language 'xx': the languages are en, fr, de";
     QTest::newRow("unknown in the environment") << QStringList{} << "klingon"
-                                                << "" << false << "(LEXORIN_LANGUAGE)";
+                                                << "" << false << "in LEXORIN_LANGUAGE";
     QTest::newRow("no value") << QStringList{"--language"} << ""
                               << "" << false << "--language needs a value";
+    // The variable is only the default: an option given makes it count for nothing.
+    QTest::newRow("option over a bad environment") << QStringList{"--language", "en"} << "../x"
+                                                   << "en" << false << "";
+    QTest::newRow("equals over a bad environment") << QStringList{"--language=fr"} << "klingon"
+                                                   << "fr" << false << "";
+    QTest::newRow("bad option, bad environment") << QStringList{"--language", "xx"} << "yy"
+                                                 << "" << false << "unknown language 'xx':";
+    // Qt's own options, in the forms Qt reads them, with their values.
+    QTest::newRow("Qt's options") << QStringList{"--style",    "fusion", "-reverse",
+                                                 "-session",   "1234_5", "-stylesheet=a.qss",
+                                                 "--language", "nl",     "-qwindowtitle",
+                                                 "--language"}
+                                  << ""
+                                  << "nl" << false << "";
+    QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << ""
+                                                   << "" << false << "-platform needs a value";
+    // A mistyped option starts nothing, in no language.
+    QTest::newRow("mistyped option") << QStringList{"--langauge", "de"} << ""
+                                     << "" << false << "unknown option '--langauge'";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "de"
+                                    << "" << false << "unknown option '--bogus'";
+    QTest::newRow("single dash") << QStringList{"-language", "de"} << ""
+                                 << "" << false << "unknown option '-language'";
+    QTest::newRow("stray argument") << QStringList{"de"} << ""
+                                    << "" << false << "unexpected argument 'de'";
 }
 
 void TestLaunchOptions::languageAndHelp()
@@ -62,6 +87,8 @@ void TestLaunchOptions::languageAndHelp()
         QCOMPARE(options.help, help);
     } else {
         QVERIFY2(options.error.contains(error), qPrintable(options.error));
+        // Only the variable's refusal is shown in a box.
+        QCOMPARE(options.errorInEnvironment, error.contains(QLatin1String("LEXORIN_LANGUAGE")));
     }
 }
 

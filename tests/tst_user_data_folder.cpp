@@ -5,12 +5,16 @@
 #include "UserDataFolder.h"
 
 #include "FolderFiles.h"
+#include "QtDialogs.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -203,12 +207,36 @@ void TestUserDataFolder::eachLanguageHasAFolderOfItsOwn()
 
 void TestUserDataFolder::anUninstalledLanguageIsNamed()
 {
-    const auto problem = prepareUserDataFolder(installed, *findDictionaryLanguage("nl"));
+    // Named as the launcher names it, from the program's folder.
+    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("bin"))));
+    const auto problem = prepareUserDataFolder(root->filePath(QStringLiteral("bin/../share")),
+                                               *findDictionaryLanguage("nl"));
     QVERIFY(problem.has_value());
-    QVERIFY2(problem->reason.contains(QLatin1String("Nederlands (nl) is not installed")),
-             qPrintable(problem->reason));
+    QCOMPARE(problem->folder, installed + QStringLiteral("/nl"));
+    const QString text = problem->text();
+    QVERIFY2(text.contains(QLatin1String("Nederlands (nl) is not installed")), qPrintable(text));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/nl")));
     QCOMPARE(QDir::currentPath(), previous);
+
+    // Shown in a box, which wraps long lines, the package's name stays whole:
+    // the line that holds it fits the box's text.
+    const QString packageLine =
+        text.split(QLatin1Char('\n')).filter(QStringLiteral("lexorin-")).value(0);
+    QCOMPARE(packageLine, QStringLiteral("Install the package lexorin-dictionary-nl."));
+    int lineWidth = -1, textWidth = -1;
+    QTimer::singleShot(200, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                lineWidth = label->fontMetrics().horizontalAdvance(packageLine);
+                textWidth = label->contentsRect().width();
+            }
+            box->accept();
+        }
+    });
+    QtDialogs().messageBox(text, QStringLiteral("Lexorin!"), Dialogs::StopOk);
+    QVERIFY(lineWidth > 0);
+    QVERIFY2(lineWidth <= textWidth,
+             qPrintable(QStringLiteral("%1 > %2").arg(lineWidth).arg(textWidth)));
 }
 
 QTEST_MAIN(TestUserDataFolder)

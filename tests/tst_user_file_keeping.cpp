@@ -2,14 +2,17 @@
 // engine in a folder of the test's own: a file the engine could not read, or
 // read only in part, is kept aside before the first save or deletion and the
 // user is told where once the words are saved; a file that can be neither kept nor deleted is a
-// write error; a symbolic link is written and deleted through.
+// write error; a symbolic link is written and deleted through. A damaged copy
+// of the main dictionary gives way to the installed one and is kept aside.
 #include "MainWindow.h"
 
 #include "Dialogs.h"
 #include "FolderFiles.h"
 #include "LibraryEngine.h"
+#include "MainDicRestore.h"
 #include "RecordingHelpViewer.h"
 #include "ScriptedDialogs.h"
+#include "StartUp.h"
 #include "TemporaryWorkingDirectory.h"
 
 #include <QDir>
@@ -105,6 +108,8 @@ private slots:
     void whatCannotBeKeptOrDeletedIsAWriteError_data();
     void whatCannotBeKeptOrDeletedIsAWriteError();
     void symbolicLinkRoundTrip();
+    void aDamagedMainDictionaryGivesWayToTheInstalledOne_data();
+    void aDamagedMainDictionaryGivesWayToTheInstalledOne();
 };
 
 void TestUserFileKeeping::init()
@@ -310,6 +315,60 @@ void TestUserFileKeeping::symbolicLinkRoundTrip()
     // No temporary file is left beside the file either.
     QCOMPARE(QDir(QStringLiteral("dotfiles")).entryList(QDir::Files | QDir::Hidden),
              QStringList{userDic});
+}
+
+void TestUserFileKeeping::aDamagedMainDictionaryGivesWayToTheInstalledOne_data()
+{
+    QTest::addColumn<bool>("installedGood");
+    QTest::addColumn<bool>("earlierBackup"); // a Main.Dic.bak is there already
+    QTest::newRow("restored") << true << false;
+    QTest::newRow("restored beside an earlier backup") << true << true;
+    QTest::newRow("no good copy anywhere") << false << false;
+}
+
+void TestUserFileKeeping::aDamagedMainDictionaryGivesWayToTheInstalledOne()
+{
+    QFETCH(bool, installedGood);
+    QFETCH(bool, earlierBackup);
+    const QByteArray good = readFile(QStringLiteral(LEXORIN_FIXTURE_MAIN_DIC));
+    QVERIFY(!good.isEmpty());
+    QVERIFY(QDir().mkdir(QStringLiteral("installed")));
+    const QString installed =
+        QDir::current().absoluteFilePath(QStringLiteral("installed/Main.Dic"));
+    writeFile(installed, installedGood ? good : good.left(good.size() - 1));
+    // The copy, cut short, and newer than the installed one: kept as it is by
+    // the preparation of the folder.
+    const QByteArray damaged = good.left(good.size() / 2);
+    writeFile(QStringLiteral("Main.Dic"), damaged);
+    if (earlierBackup)
+        writeFile(QStringLiteral("Main.Dic.bak"), "an earlier one");
+    const QString kept =
+        earlierBackup ? QStringLiteral("Main.Dic.1.bak") : QStringLiteral("Main.Dic.bak");
+
+    std::optional<QString> notice;
+    const DictionariesRead read = readDictionaries(engine, [&](DictEngine& e) {
+        notice = restoreMainDictionary(e, installed);
+        return notice.has_value();
+    });
+    QCOMPARE(read.mainLoaded, installedGood);
+    if (!installedGood) {
+        // The message about the main dictionary stands, and nothing was touched.
+        QVERIFY(!notice);
+        QCOMPARE(readFile(QStringLiteral("Main.Dic")), damaged);
+        QVERIFY(!QFileInfo::exists(kept));
+        return;
+    }
+    QVERIFY(notice);
+    QVERIFY2(notice->contains(QDir::current().absoluteFilePath(kept)), qPrintable(*notice));
+    QCOMPARE(readFile(QStringLiteral("Main.Dic")), good);
+    QCOMPARE(readFile(kept), damaged);
+    if (earlierBackup)
+        QCOMPARE(readFile(QStringLiteral("Main.Dic.bak")), QByteArray("an earlier one"));
+    QCOMPARE(QFileInfo(QStringLiteral("Main.Dic")).lastModified(),
+             QFileInfo(installed).lastModified());
+    QVERIFY(engine.Dict_Count_Words(DictEngine::MainDictionary) > 0);
+    // The next start opens the copy.
+    QVERIFY(engine.Dict_Load(DictEngine::MainDictionary, "Main.Dic") != 0);
 }
 
 QTEST_MAIN(TestUserFileKeeping)

@@ -31,6 +31,7 @@ private slots:
     void answersAsPlainEntry();
     void textSetLaterReachesTheView();
     void takesItsSortedPlace();
+    void manyEntriesKeepTheirOwnWords();
 };
 
 void TestWordEntry::answersAsPlainEntry_data()
@@ -41,6 +42,8 @@ void TestWordEntry::answersAsPlainEntry_data()
     const Change none = [](QListWidgetItem&) {};
     QTest::newRow("word") << QStringLiteral("QXAAAA") << none;
     QTest::newRow("latin-1 word") << QStringLiteral("ÉCOLE") << none;
+    QTest::newRow("16 letters") << QStringLiteral("ABCDEFGHIJKLMNOP") << none;
+    QTest::newRow("17 letters") << QStringLiteral("ABCDEFGHIJKLMNOPQ") << none;
     QTest::newRow("longest word") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF") << none;
     QTest::newRow("empty") << QString() << none;
     QTest::newRow("tip set") << QStringLiteral("WORD") << Change([](QListWidgetItem& entry) {
@@ -111,6 +114,28 @@ void TestWordEntry::takesItsSortedPlace()
     QCOMPARE(order, (QStringList{QStringLiteral("APPLE"), QStringLiteral("BANANA"),
                                  QStringLiteral("MIDDLE"), QStringLiteral("ZEBRA")}));
     QCOMPARE(list.findItems(QStringLiteral("ZEBRA"), Qt::MatchExactly).size(), 1);
+}
+
+void TestWordEntry::manyEntriesKeepTheirOwnWords()
+{
+    // Thousands of entries, short and long words, made and freed in no order:
+    // each keeps its own word, whatever was freed or made around it.
+    const auto wordOf = [](int i) {
+        return QString::number(i) + QString(i % 3 == 0 ? 20 : 1, QLatin1Char('W'));
+    };
+    std::vector<std::unique_ptr<QListWidgetItem>> entries;
+    for (int i = 0; i < 3000; ++i)
+        entries.push_back(std::make_unique<WordEntry>(wordOf(i).toLatin1().toStdString()));
+    for (std::size_t i = 0; i < entries.size(); i += 2)
+        entries[i].reset();
+    for (std::size_t i = 0; i < entries.size(); i += 2)
+        entries[i].reset(new WordEntry(wordOf(int(i) + 5000).toLatin1().toStdString()));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        QCOMPARE(entries[i]->text(), wordOf(int(i) + (i % 2 == 0 ? 5000 : 0)));
+    // All gone, and made afresh.
+    entries.clear();
+    const auto again = std::make_unique<WordEntry>("AGAIN");
+    QCOMPARE(again->text(), QStringLiteral("AGAIN"));
 }
 
 QTEST_MAIN(TestWordEntry)

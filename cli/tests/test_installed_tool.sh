@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # lexorin-dict as a user gets it: installed into a staging root (DESTDIR) under
 # two prefixes, run from an empty folder with a fresh HOME and a bare
-# environment. Checks the default dictionaries, each installed language's
-# entries against an independent folding of its lists (folded_entries.py),
+# environment. Checks the default dictionaries and pronunciations, each
+# installed language's entries against an independent folding of its lists
+# (folded_entries.py),
 # --help and --version, the exit codes, a closed pipe (search and define), the
 # commands the help file shows, and that both manual pages render without
 # warnings and describe every option
@@ -59,6 +60,10 @@ for prefix in /usr /opt/lexorin; do
     named=$(sed -n 's/.*the installed ones are //p' <<<"$err" | tr -d ' ' | tr , '\n' | sort)
     [ "$status" -eq 2 ] && [ "$named" = "$(tr ' ' '\n' <<<"$installed" | sort)" ] ||
         fail "$prefix: an unknown language gave $status: $err"
+
+    run sounds knight
+    [ "$status" -eq 0 ] && [ -z "$err" ] && grep -qx NIGHT <<<"$out" ||
+        fail "$prefix: the installed Sounds.Dic was not found: $status $err"
 
     mkdir -p "$work/home/.local/share/lexorin"
     printf 'LSTNEI\n' >"$work/home/.local/share/lexorin/User.dic"

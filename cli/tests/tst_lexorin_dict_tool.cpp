@@ -1,6 +1,8 @@
 // The lexorin-dict tool as a script sees it: output, messages, exit status.
 #include "TempDirTest.h"
 
+#include "wordplay/SoundsFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -106,6 +108,18 @@ protected:
         EXPECT_NE(r.err.find(mentioned), std::string::npos) << r.err;
     }
 
+    // Each case's command, between `before` and `after`, exits 0 and prints
+    // what the case expects.
+    template <typename Cases>
+    void expectPrints(const Cases& cases, const std::string& before, const std::string& after)
+    {
+        for (const auto& c : cases) {
+            const ToolRun r = runTool(before + c.arguments + after);
+            EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+            EXPECT_EQ(r.out, c.expected) << c.arguments;
+        }
+    }
+
     void buildDictionaries()
     {
         writeFile("words.txt", "among\nAloha\nMANGO\nlisten\nsilent\nenlist\ntan\nant\n");
@@ -148,6 +162,38 @@ TEST_F(LexorinDictTool, BuildMergesListsAndCountsEveryLineOfEach)
                      "8 entries written to Main.Dic\n");
     EXPECT_EQ(runTool(R"(search inwords 'ABCEEILLOOPPRTUXZ' --main Main.Dic)").out,
               "A\nAPPLE\nCOLOR\nCOLOUR\nETE\nI\nO\nZEBRA\n");
+}
+
+// A line of any length is judged by what it holds, as a short one is.
+TEST_F(LexorinDictTool, BuildJudgesLongLinesAsShortOnes)
+{
+    const std::string x1100(1100, 'x');
+    std::string semicolons;
+    for (int i = 0; i < 600; ++i)
+        semicolons += "b;";
+    std::string acutes; // U+0301: a thousand and more bytes of one letter
+    for (int i = 0; i < 1100; ++i)
+        acutes += "\xCC\x81";
+    std::string accented = "x"; // its é cut in two where the kilobyte ends
+    for (int i = 0; i < 700; ++i)
+        accented += "\xC3\xA9";
+    writeFile("long.txt", "word;" + std::string(2000, '5') + "\n" + semicolons + "b\n" +
+                              std::string(2000, 'x') + "\n" + accented + "\n" + x1100 + "1" +
+                              x1100 + "\n" + x1100 + ";50\n" + "a;b;" + x1100 + ";50\n" + "a" +
+                              acutes + "mong\n");
+    const ToolRun r = runTool("build long.txt Main.Dic");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "long.txt: 1 words kept\n"
+                     "long.txt: 0 lines skipped: duplicate\n"
+                     "long.txt: 2 lines skipped: not only letters A-Z\n"
+                     "long.txt: 3 lines skipped: longer than 32 letters\n"
+                     "long.txt: 0 lines skipped: empty\n"
+                     "long.txt: 0 lines skipped: one letter other than A, I or O\n"
+                     "long.txt: 2 lines skipped: malformed score\n"
+                     "long.txt: 0 scores given\n"
+                     "long.txt: 88% of the lines skipped\n"
+                     "1 entries written to Main.Dic\n");
+    EXPECT_EQ(runTool("search crosswords '*' --main Main.Dic --user none").out, "AMONG\n");
 }
 
 TEST_F(LexorinDictTool, SearchMergesBothDictionariesAscendingAndOnce)
@@ -215,7 +261,6 @@ TEST_F(LexorinDictTool, BadArgumentsAndUnreadableFilesAreReportedInOneLine)
         {"build junk.txt Out.Dic", "junk.txt"},
         {"build words.txt missing.txt Out.Dic", "missing.txt"},
         {"build words.txt junk.txt Out.Dic", "junk.txt"},
-        {"build words.txt no/such/dir/Out.Dic", "no/such/dir/Out.Dic: No such file or directory"},
         {"build --sorted words.txt Out.Dic", "unknown option '--sorted'"},
         {"define GEESE --colour", "unknown option '--colour'"},
         // Length bounds that leave no length, given or the mode's default.
@@ -239,6 +284,11 @@ TEST_F(LexorinDictTool, HelpAndVersionGoToStandardOutput)
         EXPECT_NE(r.out.find("--pattern EXPR"), std::string::npos) << r.out;
         EXPECT_EQ(r.err, "") << arguments;
     }
+    // The exit statuses as one filled paragraph, no line broken short.
+    EXPECT_NE(runTool("--help").out.find("\nwhere a command reports that (define: no word known; "
+                                         "grid, fill: the grid has\nno fill); 2 bad arguments, a "
+                                         "malformed query or input, an unreadable file, an\n"),
+              std::string::npos);
     const ToolRun v = runTool("--version");
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.out, "lexorin-dict 1.0\n");
@@ -277,11 +327,7 @@ TEST_F(LexorinDictTool, QueryLanguageAndOptions)
         {"inwords 'TAN?' --max-length 3", "ANT\nATE\nEAT\nNAT\nQAT\nRAT\nTAN\nTEA\n"},
         {"inwords TANS --pattern '*S'", "ANTS\n"},
     };
-    for (const auto& c : cases) {
-        const ToolRun r = runTool("search " + c.arguments + Both);
-        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, c.expected) << c.arguments;
-    }
+    expectPrints(cases, "search ", Both);
 }
 
 TEST_F(LexorinDictTool, PhrasesPrintEachSetOfWordsOnce)
@@ -588,6 +634,33 @@ TEST_F(LexorinDictTool, OutputErrorsAreReportedAndAClosedPipeEndsQuietly)
     EXPECT_EQ(runIntoClosedPipe(toolCommand("define GEESE XQZV") + " 2>stderr.txt").err, "");
 }
 
+// An output build cannot write is an output error, said in words; what was
+// there stays.
+TEST_F(LexorinDictTool, BuildSaysWhyItCannotWriteItsOutput)
+{
+    writeFile("words.txt", "among\n");
+    writeFile("file", "kept\n");
+    std::filesystem::create_directory("folder");
+    ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/full", "cannot write /dev/full: not a regular file"},
+        {"fifo", "cannot write fifo: not a regular file"},
+        {"folder", "cannot write folder: a folder"},
+        {"no/such/dir/Out.Dic", "cannot write no/such/dir/Out.Dic: no such folder"},
+        {"file/Out.Dic", "cannot write file/Out.Dic: a part of its path is no folder"},
+    };
+    for (const auto& [output, message] : cases) {
+        const ToolRun r = runTool("build words.txt " + output);
+        EXPECT_EQ(r.status, 3) << output;
+        EXPECT_EQ(r.out, "") << output;
+        EXPECT_EQ(r.err, "lexorin-dict: " + message + "\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo("fifo"));
+    EXPECT_TRUE(std::filesystem::is_empty("folder"));
+    EXPECT_EQ(readFile("file"), "kept\n");
+    EXPECT_FALSE(std::filesystem::exists("no"));
+}
+
 TEST_F(LexorinDictTool, EchoedValuesAreCutAndTheirOddBytesShown)
 {
     buildDictionaries();
@@ -667,6 +740,20 @@ TEST_F(LexorinDictTool, ScoredListsSetScoresAndTheLastListWins)
               "AMONG;70\nATHOME;50\nBILL;50\nCAFE;80\nEVAN;50\nFOLLOWSUIT;50\nPLAIN;50\n");
 }
 
+// Words are joined by blanks or underscores; a line of a list of phrases
+// without one is a word.
+TEST_F(LexorinDictTool, AOneWordLineOfAListOfPhrasesIsAPlainWord)
+{
+    writeFile("words.txt", "cat\n");
+    writeFile("phrases.txt", "hello\nat_home\nfollow suit\nx-ray\nthe_end\nthe-end\n");
+    const ToolRun built = runTool("build words.txt --phrases phrases.txt Main.Dic");
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.out.find("phrases.txt: 5 phrases kept\n"), std::string::npos) << built.out;
+    const std::string search = "search crosswords '*' --main Main.Dic --user none";
+    EXPECT_EQ(runTool(search).out, "ATHOME\nCAT\nFOLLOWSUIT\nHELLO\nTHEEND\nXRAY\n");
+    EXPECT_EQ(runTool(search + " --no-multiword").out, "CAT\nHELLO\nTHEEND\nXRAY\n");
+}
+
 TEST_F(LexorinDictTool, ScoresFilterAndOrderWordSearches)
 {
     writeFile("a.txt", "caf\xC3\xA9;80\namong;70\nplain;20\nEvan\nbill\nBill\n");
@@ -686,11 +773,7 @@ TEST_F(LexorinDictTool, ScoresFilterAndOrderWordSearches)
         {"'*' --sort score --limit 3 --no-names --show-score", "PLAIN;100\nZED;100\nCAFE;80\n"},
         {R"('????' --sort score --no-names --no-multiword)", "CAFE\nBILL\n"},
     };
-    for (const auto& c : cases) {
-        const ToolRun r = runTool("search crosswords " + c.arguments + Both);
-        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, c.expected) << c.arguments;
-    }
+    expectPrints(cases, "search crosswords ", Both);
     expectRefused("search crosswords '*' --sort length" + std::string(Both), "length");
     expectRefused("search crosswords '*' --min-score 101" + std::string(Both), "101");
 }
@@ -713,11 +796,7 @@ TEST_F(LexorinDictTool, AccentedQueriesFoldAsTheEntriesDo)
          "' --pattern '\xC5\x92UV*'",
          "OEUVRE\n"},
     };
-    for (const auto& c : cases) {
-        const ToolRun r = runTool("search " + c.arguments + Both);
-        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, c.expected) << c.arguments;
-    }
+    expectPrints(cases, "search ", Both);
     // A set member must be one letter; other characters are named, not their bytes.
     expectRefused("search crosswords '[\xC3\x86]GIS'" + std::string(Both), "\xC3\x86");
     expectRefused("search crosswords 'A\xC3\x98'" + std::string(Both), "'\xC3\x98'");
@@ -767,6 +846,34 @@ TEST_F(LexorinDictTool, GridListsEverySlotBestFirstWithItsCount)
               "1A\tA??\t4\tANN ATE ARE ART\n");
     EXPECT_EQ(runTool("grid a.txt --main Main.Dic --user none --no-names").out,
               "1A\tA??\t3\tATE ARE ART\n");
+}
+
+// An offensive entry is flagged by build, kept by search unless --no-offensive,
+// and left out of grids and fills unless --allow-offensive.
+TEST_F(LexorinDictTool, OffensiveEntriesAreKeptBySearchAndLeftOutOfGrids)
+{
+    writeFile("words.txt", GridWords);
+    writeFile("offensive.txt", "Cat\nzebra\n");
+    const ToolRun built = runTool("build words.txt --offensive offensive.txt Main.Dic");
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.out.find("1 entries flagged offensive\n"), std::string::npos) << built.out;
+    const std::string in = " --main Main.Dic --user none";
+    EXPECT_EQ(runTool("search crosswords 'C?\?' --show-score" + in).out,
+              "CAN;60\nCAR;20\nCAT;90\n");
+    EXPECT_EQ(runTool("search crosswords 'C?\?' --no-offensive" + in).out, "CAN\nCAR\n");
+    EXPECT_EQ(runTool("search anagrams TAC --no-offensive" + in).out, "");
+
+    writeFile("c.txt", "c..\n");
+    EXPECT_EQ(runTool("grid c.txt" + in).out, "1A\tC??\t2\tCAN CAR\n");
+    EXPECT_EQ(runTool("grid c.txt --allow-offensive" + in).out, "1A\tC??\t3\tCAT CAN CAR\n");
+    writeFile("t.txt", "c.t\n");
+    EXPECT_EQ(runTool("fill t.txt" + in).status, 1);
+    const ToolRun allowed = runTool("fill t.txt --allow-offensive" + in);
+    EXPECT_EQ(allowed.status, 0) << allowed.err;
+    EXPECT_EQ(allowed.out, "CAT\n");
+    // The option is refused where it means nothing.
+    EXPECT_EQ(runTool("search crosswords 'C?\?' --allow-offensive" + in).status, 2);
+    EXPECT_EQ(runTool("grid c.txt --no-offensive" + in).status, 2);
 }
 
 TEST_F(LexorinDictTool, GridAndFillExitStatuses)
@@ -911,6 +1018,115 @@ TEST_F(LexorinDictTool, FillReadsAndWritesIpuz)
     expectRefused("grid bad.ipuz --main Main.Dic --user none", "row 2");
 }
 
+TEST_F(LexorinDictTool, HostileGridFilesAreRefusedByEveryCommandThatReadsThem)
+{
+    writeFile("words.txt", GridWords);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        // Nested far deeper than the stack goes: refused before parsing.
+        {R"({"dimensions": {"width": 3, "height": 1}, "puzzle": [[1, 0, 0]], "notes": )" + deep +
+             "}",
+         "too deeply nested"},
+        {R"({"dimensions": {"width": 3, "height": 1}, "puzzle": [[)" + deep + ", 0, 0]]}",
+         "too deeply nested"},
+        {R"({"dimensions": {"width": 3}, "puzzle": [[1, 0, 0]]})", "without \"height\""},
+        {R"({"dimensions": {"height": 1}, "puzzle": [[1, 0, 0]]})", "without \"width\""},
+        {R"({"dimensions": {"width": 4294967299, "height": 1}, "puzzle": [[1, 0, 0]]})",
+         "width 4294967299 is outside 1 to 64"},
+    };
+    for (const auto& [file, reason] : cases) {
+        writeFile("hostile.ipuz", file);
+        for (const char* command : {"grid", "fill"})
+            expectRefused(std::string(command) + " hostile.ipuz --main Main.Dic --user none",
+                          reason);
+        expectRefused("convert hostile.ipuz out.xd", reason);
+    }
+}
+
+TEST_F(LexorinDictTool, GridMessagesEscapeWhatATerminalWouldActOn)
+{
+    writeFile("words.txt", GridWords);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("C\0T\n", 4), "row 1, column 2: '\\x00' is no square"},
+        {"C\x1B]0;owned\x07T\n", "row 1, column 2: '\\x1B' is no square"},
+        {"C\tT\n", "'\\x09' is no square"},
+        {"C\xC0\xAFT\n", "byte 0xC0"},                          // an overlong '/'
+        {"C\xED\xA0\x80T\n", "'\\xED\\xA0\\x80' is no square"}, // a surrogate
+    };
+    for (const auto& [grid, said] : cases) {
+        writeFile("bad.txt", grid);
+        for (const char* command : {"grid", "fill"}) {
+            const ToolRun r =
+                runTool(std::string(command) + " bad.txt --main Main.Dic --user none");
+            EXPECT_EQ(r.status, 2) << said;
+            EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(": use # . ? or a letter\n"), std::string::npos)
+                << r.err << " (cut short)";
+            for (const char c : r.err)
+                EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f))
+                    << r.err;
+        }
+    }
+    // The file's name too.
+    writeFile("a\x1B[2Jb.txt", "..\n.%\n");
+    expectRefused("grid 'a\x1B[2Jb.txt' --main Main.Dic --user none",
+                  "malformed grid a\\x1B[2Jb.txt: row 2, column 2");
+}
+
+TEST_F(LexorinDictTool, ConvertWritesEachFormatAndKeepsTheOldFileOnFailure)
+{
+    writeFile("g.ipuz", R"({"version": "http://ipuz.org/v2", "title": "T\u00eates",
+        "dimensions": {"width": 3, "height": 2}, "puzzle": [[1, 2, 3], [4, 0, 0]],
+        "solution": [["C", "A", "T"], ["O", "R", "E"]],
+        "clues": {"Across": [[1, "Feline"], [4, "Metal"]],
+                  "Down": [[1, "Fish"], [2, "Music"], [3, "Tea"]]}})");
+    for (const char* name : {"g.puz", "g.xd", "g.txt", "again.ipuz"}) {
+        const ToolRun r = runTool(std::string("convert g.ipuz ") + name);
+        EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    }
+    EXPECT_EQ(readFile("g.txt"), "CAT\nORE\n");
+    EXPECT_NE(readFile("g.xd").find("A4. Metal ~ ORE\n"), std::string::npos) << readFile("g.xd");
+    // Back from each: the same puzzle, as .xd shows it.
+    for (const char* name : {"g.puz", "again.ipuz"}) {
+        const ToolRun r = runTool(std::string("convert ") + name + " - --to xd");
+        EXPECT_EQ(r.out, readFile("g.xd")) << name << ": " << r.err;
+    }
+    // What the format leaves out is said; a file of no grid is refused (2).
+    EXPECT_EQ(runTool("convert g.ipuz plain.txt").err,
+              "lexorin-dict: the text file leaves out the clues and the title\n");
+    writeFile("bad.xd", "Title: x\n\n\nC%T\n");
+    expectRefused("convert bad.xd out.ipuz", "malformed grid bad.xd: line 4: column 2");
+    expectRefused("convert missing.puz out.ipuz", "cannot read grid missing.puz: ");
+    expectRefused("convert g.ipuz", "convert needs the file to read and the file to write");
+    expectRefused("convert g.ipuz out --to pdf", "--to takes text, ipuz, puz or xd");
+    EXPECT_FALSE(std::filesystem::exists("out.ipuz"));
+
+    // An output that cannot be written: 3, the old file whole.
+    writeFile("greek.ipuz", R"({"title": "\u03b1", "dimensions": {"width": 2, "height": 1},
+        "puzzle": [[1, 0]]})");
+    const std::string before = readFile("g.puz");
+    const ToolRun refused = runTool("convert greek.ipuz g.puz");
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_NE(refused.err.find("cannot write g.puz: the title holds"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(readFile("g.puz"), before);
+    const ToolRun nowhere = runTool("convert g.ipuz no/such/g.xd");
+    EXPECT_EQ(nowhere.status, 3);
+    EXPECT_EQ(nowhere.err, "lexorin-dict: cannot write no/such/g.xd: no such folder\n");
+
+    // A .puz whose checksums are wrong opens, with a warning.
+    std::string damaged = readFile("g.puz");
+    damaged[0] = static_cast<char>(damaged[0] ^ 0x5a);
+    writeFile("damaged.puz", damaged);
+    const ToolRun warned = runTool("convert damaged.puz fine.xd");
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_NE(warned.err.find("damaged.puz: the .puz checksums are wrong"), std::string::npos)
+        << warned.err;
+    EXPECT_EQ(readFile("fine.xd"), readFile("g.xd"));
+}
+
 // Per language, a few real words of its Debian list as written there, and the
 // entries build makes of them: that language's accents folded, 2 to 32
 // letters (English also A, I and O), lines with other characters left out,
@@ -963,11 +1179,7 @@ TEST_F(LexorinDictTool, AccentedQueriesFoldByTheLanguagesRules)
         // The language comes first, wherever it stands: --contain folds by it.
         {"phrases MÄDCHEN --contain MÄDCHEN --max-words 1 --language de", "MAEDCHEN\n"},
     };
-    for (const auto& c : cases) {
-        const ToolRun r = runTool("search " + c.arguments + " --main Main.Dic");
-        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        EXPECT_EQ(r.out, c.expected) << c.arguments;
-    }
+    expectPrints(cases, "search ", " --main Main.Dic");
     // Before the command, for the whole run.
     EXPECT_EQ(runTool("--language de search crosswords MÄDCHEN --main Main.Dic").out, "MAEDCHEN\n");
     EXPECT_EQ(runTool("--language=fr search crosswords MÄDCHEN --main Main.Dic").out, "MADCHEN\n");
@@ -975,6 +1187,92 @@ TEST_F(LexorinDictTool, AccentedQueriesFoldByTheLanguagesRules)
     const ToolRun fromEnvironment = runTool("search crosswords MÄDCHEN --main Main.Dic",
                                             std::string(FreshHome) + " LEXORIN_LANGUAGE=de");
     EXPECT_EQ(fromEnvironment.out, "MAEDCHEN\n") << fromEnvironment.err;
+}
+
+// Text in decomposed form, a letter and then combining diacritics (U+0308
+// the diaeresis, U+0301 the acute), folds as its precomposed form does.
+TEST_F(LexorinDictTool, DecomposedAccentsFoldAsTheirPrecomposedForms)
+{
+    writeFile("list.txt", "Ma\xCC\x88"
+                          "dchen\nU\xCC\x88"
+                          "ber\nStra\xC3\x9F"
+                          "e\n\xCC\x88"
+                          "ber\n");
+    const ToolRun built = runTool("build --language de list.txt Main.Dic");
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.out.find("list.txt: 1 lines skipped: not only letters A-Z\n"),
+              std::string::npos)
+        << built.out;
+    const std::string german = " --main Main.Dic --user none --language de";
+    const QueryCase cases[] = {
+        {"crosswords '*'", "MAEDCHEN\nSTRASSE\nUEBER\n"},
+        {"crosswords 'MA\xCC\x88"
+         "DCHEN'",
+         "MAEDCHEN\n"},
+        {"crosswords 'ma\xCC\x88"
+         "d?hen'",
+         "MAEDCHEN\n"},
+        {"anagrams 'REBU\xCC\x88'", "UEBER\n"},
+        {"phrases 'u\xCC\x88"
+         "ber' --max-words 1",
+         "UEBER\n"},
+        {"phrases 'ma\xCC\x88"
+         "dchen' --contain 'MA\xCC\x88"
+         "DCHEN' --max-words 1",
+         "MAEDCHEN\n"},
+    };
+    expectPrints(cases, "search ", german);
+    // A diacritic with no letter before it is refused as a digit is; an
+    // invisible character is named by its code point, not written out.
+    const std::pair<std::string, std::string> refused[] = {
+        {"'\xCC\x88"
+         "BER'",
+         "at position 1: U+0308, a diacritic with no letter before it, is not part"},
+        {"'?\xCC\x88"
+         "BER'",
+         "at position 2: U+0308"},
+        {"'[U\xCC\x88]BER'", "at position 2: 'U\xCC\x88' stands for two letters, UE"},
+        {"'MA\xEF\xBB\xBF"
+         "DCHEN'",
+         "'MA\\xEF\\xBB\\xBFDCHEN' at position 3: U+FEFF is not part of the query language"},
+    };
+    for (const auto& [query, mentioned] : refused)
+        expectRefused("search crosswords " + query + german, mentioned);
+    // define looks up épée written in decomposed form as EPEE.
+    const ToolRun epee = runTool("define 'e\xCC\x81pe\xCC\x81"
+                                 "e'");
+    EXPECT_EQ(epee.status, 0) << epee.err;
+    EXPECT_NE(epee.out.find("\n  noun epee\n"), std::string::npos) << epee.out;
+}
+
+// LEXORIN_LANGUAGE stands for --language only when none is given: a bad one
+// is then not even read.
+TEST_F(LexorinDictTool, TheEnvironmentsLanguageCountsOnlyWithoutLanguageOption)
+{
+    writeFile("words.txt", GridWords);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    writeFile("g.txt", "c..\n");
+    const std::string dictionaries = " --main Main.Dic --user none";
+    const std::string badLanguage = std::string(FreshHome) + " LEXORIN_LANGUAGE=../x";
+    const std::string commands[] = {
+        R"(search crosswords 'C??')" + dictionaries,
+        "grid g.txt" + dictionaries,
+        "fill g.txt" + dictionaries,
+        "build words.txt Other.Dic",
+    };
+    for (const std::string& command : commands) {
+        for (const char* given : {" --language en", " --language=en"}) {
+            const ToolRun r = runTool(command + given, badLanguage);
+            EXPECT_EQ(r.status, 0) << command << given << ": " << r.err;
+            EXPECT_EQ(r.err, "") << command << given;
+        }
+        const ToolRun before = runTool("--language en " + command, badLanguage);
+        EXPECT_EQ(before.status, 0) << command << ": " << before.err;
+        const ToolRun none = runTool(command, badLanguage);
+        EXPECT_EQ(none.status, 2) << command;
+        EXPECT_NE(none.err.find("unknown language '../x'"), std::string::npos) << none.err;
+        EXPECT_NE(none.err.find("(LEXORIN_LANGUAGE)"), std::string::npos) << none.err;
+    }
 }
 
 TEST_F(LexorinDictTool, EachLanguageKeepsItsOwnUserDictionary)
@@ -1016,3 +1314,176 @@ TEST_F(LexorinDictTool, UnknownOrUninstalledLanguagesAreRefused)
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("LEXORIN_LANGUAGE"), std::string::npos) << r.err;
 }
+
+namespace {
+
+// A dictionary for the wordplay commands: each answer below is spelled out
+// by hand from these words and scores.
+class WordplayCommands : public LexorinDictTool
+{
+protected:
+    void SetUp() override
+    {
+        LexorinDictTool::SetUp();
+        writeFile("words.txt", "arch;80\nchar;80\nitem;70\nemit;60\nchin;65\ninch;70\ninto;90\n"
+                               "onto;80\npick;90\npickle;85\nlemon;80\nmona;50\nnome;50\namie;30\n"
+                               "level;50\nknight;40\nnight;90\nnite;20\nkite;60\ncat;90\nhat;80\n"
+                               "format;70\nacrobat;50\n");
+        ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    }
+    static constexpr const char* Main = " --main Main.Dic --user none";
+};
+
+} // namespace
+
+TEST_F(WordplayCommands, SolvePrintsTheBestAnswersWithTheirVariablesAndScores)
+{
+    const QueryCase cases[] = {
+        // Ranked by the weakest entry, then the sum, then the text.
+        {"'AB;BA;|A|=2;|B|=2;!=AB'",
+         "ARCH CHAR\nCHAR ARCH\nCHIN INCH\nINCH CHIN\nEMIT ITEM\nITEM EMIT\n"},
+        {"'AB;BA;|A|=2;|B|=2;!=AB' --limit 2 --show-vars --show-score",
+         "ARCH CHAR;80 A=AR B=CH\nCHAR ARCH;80 A=CH B=AR\n"},
+        {"'AB;BA;|A|=2;|B|=2;!=AB' --min-score 70", "ARCH CHAR\nCHAR ARCH\n"},
+        // Two splits of one entry are one answer, unless the variables are shown.
+        {"'A*;|A|<=2' --min-score 85", "CAT\nINTO\nNIGHT\nPICK\nPICKLE\n"},
+        {"'A*;|A|<=2' --min-score 90 --show-vars --limit 3", "CAT A=C\nCAT A=CA\nINTO A=I\n"},
+        {"'*A*;|A|=1;A=(c)'", "CAT\nPICK\nPICKLE\nARCH\nCHAR\nINCH\nCHIN\nACROBAT\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("solve " + c.arguments + Main);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+        EXPECT_EQ(r.err, "") << c.arguments;
+    }
+    // A user word, and one of both dictionaries once, as the user's.
+    writeFile("User.dic", "IXIA\nINCH\n");
+    EXPECT_EQ(runTool("solve 'i*' --show-score --main Main.Dic --user User.dic").out,
+              "INCH;100\nIXIA;100\nINTO;90\nITEM;70\n");
+    const ToolRun none = runTool(std::string("solve 'qz*'") + Main);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "");
+}
+
+TEST_F(WordplayCommands, HiddenReadsAcrossBlanksAndPunctuationAndBackwards)
+{
+    const QueryCase cases[] = {
+        // PICKLE and AMIE are whole words of the phrase: not hidden.
+        {"'Pickle, mon amie!'", "PICK\nLEMON\nMONA\n"},
+        {"'Pickle, mon amie!' --reversed --show-score",
+         "PICK;90\nLEMON;80\nMONA;50\nNOME;50 (reversed)\n"},
+        {"'Pickle, mon amie!' --min-length 5", "LEMON\n"},
+        {"'Pickle, mon amie!' --limit 1", "PICK\n"},
+        // A palindrome that is a word of the phrase is no more hidden backwards.
+        {"'a level road' --reversed", ""},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("hidden " + c.arguments + Main);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+}
+
+TEST_F(WordplayCommands, SoundsAreTheEntriesPronouncedAlikeOrRhyming)
+{
+    // Phonemes by their numbers in the file's table; a stressed vowel marked.
+    const auto sounds = [](std::initializer_list<std::string_view> names) {
+        std::vector<std::uint8_t> s;
+        for (std::string_view n : names) {
+            const bool stressed = n.ends_with('1');
+            if (stressed)
+                n.remove_suffix(1);
+            const auto at = std::find(lexorin32::Phonemes.begin(), lexorin32::Phonemes.end(), n);
+            s.push_back(static_cast<std::uint8_t>((at - lexorin32::Phonemes.begin()) |
+                                                  (stressed ? lexorin32::Stressed : 0)));
+        }
+        return s;
+    };
+    std::vector<lexorin32::Pronunciation> p = {
+        {"KNIGHT", sounds({"n", "ay1", "t"})},
+        {"NIGHT", sounds({"n", "ay1", "t"})},
+        {"NITE", sounds({"n", "ay", "t"})},  // stress aside, the same sounds
+        {"NYTE", sounds({"n", "ay1", "t"})}, // in no dictionary
+        {"KITE", sounds({"k", "ay1", "t"})},
+        {"CAT", sounds({"k", "ae1", "t"})},
+        {"HAT", sounds({"hh", "ae1", "t"})},
+        {"FORMAT", sounds({"f", "ao1", "r", "m", "ae1", "t"})},
+        {"ACROBAT", sounds({"ae1", "k", "r", "ax", "b", "ae", "t"})}, // stressed first
+    };
+    const auto bytes = lexorin32::encodeSounds(p);
+    writeFile("Sounds.Dic", std::string(bytes.begin(), bytes.end()));
+    const std::string files = std::string(Main) + " --pronunciations Sounds.Dic";
+    const QueryCase cases[] = {
+        {"knight", "NIGHT\nNITE\n"},          {"Night --show-score", "KNIGHT;40\nNITE;20\n"},
+        {"cat --rhymes", "HAT\nFORMAT\n"},    {"cat --rhymes --limit 1", "HAT\n"},
+        {"knight --min-score 50", "NIGHT\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runTool("sounds " + c.arguments + files);
+        EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.arguments;
+    }
+    const ToolRun unknown = runTool("sounds zyzzyva" + files);
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "lexorin-dict: no pronunciation of 'ZYZZYVA' is known\n");
+    // A file cut short is refused whole.
+    writeFile("Short.Dic", std::string(bytes.begin(), bytes.end() - 3));
+    expectRefused("sounds knight --pronunciations Short.Dic" + std::string(Main),
+                  "cannot load pronunciations Short.Dic: it is damaged, or not a pronunciation "
+                  "file of this version");
+}
+
+TEST_F(WordplayCommands, RefusalsNameWhatIsWrong)
+{
+    const std::pair<std::string, std::string> refused[] = {
+        {"solve", "solve needs equations"},
+        {"solve 'AB;c1'", "invalid equations 'AB;c1' at position 5: expected a pattern item: a "
+                          "small letter, '.', '*', '@', '#', '[', '/', '~' or a variable A-Z, "
+                          "not '1'"},
+        {"solve 'AB;|C|=2'", "invalid equations 'AB;|C|=2' at position 4: expected variable C"},
+        {"solve AB extra", "unexpected argument 'extra' after the equations"},
+        {"solve AB --limit x", "--limit takes a number from 0 (all) up, not 'x'"},
+        {"solve AB --timeout 0", "--timeout takes seconds, more than 0"},
+        {"solve AB --reversed", "--reversed is for hidden only"},
+        {"hidden", "hidden needs a phrase"},
+        {"hidden '12 34'", "the phrase '12 34' holds no letter"},
+        {"hidden abc --rhymes", "--rhymes is for sounds only"},
+        {"hidden abc --min-length 0", "--min-length takes a number from 1 to 32"},
+        {"sounds", "sounds needs a word"},
+        {"sounds cat dog", "unexpected argument 'dog' after the word"},
+        {"sounds 'ca1'", "sounds takes a word of 1 to 32 letters, not 'ca1'"},
+        {"sounds cat --language fr", "sounds knows English pronunciations only, not those of "
+                                     "language 'fr'"},
+        {"sounds cat --pronunciations missing.Dic",
+         "cannot load pronunciations missing.Dic: there is no such file"},
+        {"sounds cat --pronunciations words.txt",
+         "cannot load pronunciations words.txt: it is damaged"},
+        {"sounds cat --show-vars", "--show-vars is for solve only"},
+    };
+    for (const auto& [arguments, mentioned] : refused)
+        expectRefused(arguments + Main, mentioned);
+}
+
+#ifdef LEXORIN_REAL_MAIN_DIC
+TEST_F(LexorinDictTool, WordplayOnTheShippedDictionaries)
+{
+    const std::filesystem::path run = std::filesystem::path(LEXORIN_REAL_MAIN_DIC).parent_path();
+    const std::string real = " --main '" + std::string(LEXORIN_REAL_MAIN_DIC) + "' --user none";
+    const ToolRun homophones =
+        runTool("sounds knight --pronunciations '" + (run / "Sounds.Dic").string() + "'" + real);
+    EXPECT_EQ(homophones.status, 0) << homophones.err;
+    EXPECT_NE(std::find(linesOf(homophones.out).begin(), linesOf(homophones.out).end(), "NIGHT"),
+              linesOf(homophones.out).end())
+        << homophones.out;
+    // Every answer of this one will not come within a twentieth of a second:
+    // the answers found by then are printed, and the status says so.
+    const ToolRun late = runTool("solve 'A*BCD;AC*BD;DCB*A' --limit 0 --timeout 0.05" + real);
+    EXPECT_EQ(late.status, 4);
+    const auto lines = linesOf(late.out);
+    EXPECT_EQ(late.err,
+              "lexorin-dict: the time limit of 0.05 s ran out: " + std::to_string(lines.size()) +
+                  (lines.size() == 1 ? " answer" : " answers") + " found so far\n");
+}
+#endif

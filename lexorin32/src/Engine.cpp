@@ -179,7 +179,8 @@ std::int16_t Engine::wordScore(std::uint8_t dictionary, const std::string& word)
 
 std::int16_t Engine::wordKind(std::uint8_t dictionary, const std::string& word) const
 {
-    static_assert(Dict_Kind_Name == NameFlag && Dict_Kind_Multiword == MultiwordFlag);
+    static_assert(Dict_Kind_Name == NameFlag && Dict_Kind_Multiword == MultiwordFlag &&
+                  Dict_Kind_Offensive == OffensiveFlag);
     if (dictionary != MainDictionary || !d->main)
         return 0;
     const auto entry = d->main->entry(word);

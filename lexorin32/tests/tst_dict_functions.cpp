@@ -58,9 +58,12 @@ TEST_F(DictFunctions, TellHowCommonAWordIsAndWhatKind)
 {
     writeFile("words.txt", "among;90\nadobo;5\nNASA;80\nabbot\n");
     writeFile("phrases.txt", "at home;30\n");
+    writeFile("offensive.txt", "abbot\nat home\n");
     writeFile("plain.txt", "among\nadobo\n");
     const std::string tool = std::string("'") + LEXORIN_DICT_TOOL + "' build ";
-    ASSERT_EQ(std::system((tool + "words.txt --phrases phrases.txt Scored.Dic >/dev/null").c_str()),
+    ASSERT_EQ(std::system((tool + "words.txt --phrases phrases.txt --offensive offensive.txt "
+                                  "Scored.Dic >/dev/null")
+                              .c_str()),
               0);
     ASSERT_EQ(std::system((tool + "plain.txt Plain.Dic >/dev/null").c_str()), 0);
     EXPECT_EQ(Dict_Is_Scored(0), 0); // nothing loaded
@@ -79,8 +82,8 @@ TEST_F(DictFunctions, TellHowCommonAWordIsAndWhatKind)
         {0, "AMONG", 90, 0},
         {0, "ADOBO", 5, 0},
         {0, "NASA", 80, Dict_Kind_Name},
-        {0, "ABBOT", 50, 0},
-        {0, "ATHOME", 30, Dict_Kind_Multiword},
+        {0, "ABBOT", 50, Dict_Kind_Offensive},
+        {0, "ATHOME", 30, Dict_Kind_Multiword | Dict_Kind_Offensive},
         {0, "ZEBRA", -1, 0},
         {0, "among", -1, 0},
         {1, "ADOBO", 100, 0},

@@ -138,7 +138,14 @@ TEST(GridText, MalformedGridsNameRowAndColumn)
         {"..\n. .\n", 2, 2, "' ' is no square"},
         {"", 1, 1, "empty"},
         {".." + std::string("\n") + longRun + "\n", 2, 3, "longer"},
-        {longRun + "\n", 1, 1, "more than 32"},
+        {longRun + "\n", 1, 1, "an across run of 33 squares, more than 32"},
+        {[&] {
+             std::string rows;
+             for (int r = 0; r < 33; ++r)
+                 rows += ".#\n";
+             return rows + "..\n";
+         }(),
+         1, 1, "a down run of 34 squares, more than 32"},
         {"..\n#.\n..\n.#\n", 0, 0, ""},
         {"#.#\n###\n", 1, 2, "in no slot"},
         {"#\n", 1, 1, "no slot"},

@@ -37,11 +37,32 @@ const Case cases[] = {
     {"x-ray", Folding::BaseLetters, nullptr},
     {"4x4", Folding::BaseLetters, nullptr},
     {"two words", Folding::BaseLetters, nullptr},
-    {"cafe\xCC\x81", Folding::BaseLetters, "CAFE"},  // decomposed: e and a combining acute
-    {"caf\xC3", Folding::BaseLetters, nullptr},      // cut off in the middle of é
-    {"caf\xA9", Folding::BaseLetters, nullptr},      // a stray continuation byte
-    {"\xC1\x81", Folding::BaseLetters, nullptr},     // an overlong A
-    {"\xED\xA0\x80", Folding::BaseLetters, nullptr}, // a surrogate
+    {"cafe\xCC\x81", Folding::BaseLetters, "CAFE"}, // decomposed: e and a combining acute
+    // Decomposed letters fold as their precomposed forms: a and U+0308 are ä.
+    {"Ma\xCC\x88"
+     "dchen",
+     Folding::German, "MAEDCHEN"},
+    {"U\xCC\x88"
+     "ber",
+     Folding::German, "UEBER"},
+    {"O\xCC\x88l", Folding::German, "OEL"},
+    {"Ma\xCC\x88"
+     "dchen",
+     Folding::BaseLetters, "MADCHEN"},
+    {"Cre\xCC\x80me", Folding::German, "CREME"},
+    {"A\xCC\x81\xCC\x88", Folding::German, "A"},  // Á first: no Ä
+    {"A\xCC\x88\xCC\x81", Folding::German, "AE"}, // Ä, then an acute
+    {"\xC3\x84\xCC\x88", Folding::German, "AE"},  // Ä and one more diaeresis
+    {"\xC3\x86\xCC\x81", Folding::BaseLetters, "AE"},
+    {"\xCC\x88"
+     "A",
+     Folding::German, nullptr}, // a diacritic with no letter before it
+    {"1\xCC\x88", Folding::German, nullptr},
+    {"\xC3\xB8\xCC\x81", Folding::BaseLetters, nullptr}, // ø has no folding, nor its accent
+    {"caf\xC3", Folding::BaseLetters, nullptr},          // cut off in the middle of é
+    {"caf\xA9", Folding::BaseLetters, nullptr},          // a stray continuation byte
+    {"\xC1\x81", Folding::BaseLetters, nullptr},         // an overlong A
+    {"\xED\xA0\x80", Folding::BaseLetters, nullptr},     // a surrogate
     {"", Folding::BaseLetters, ""},
 };
 
@@ -58,19 +79,34 @@ TEST(LetterFolding, FoldsByTheRulesOfEachLanguage)
 
 TEST(LetterFolding, TellsWhatACharacterWasAndHowLongItIs)
 {
-    const std::string text = "Æø\xFF";
-    const auto ae = lexorin32::foldCharacter(text, 0, Folding::BaseLetters);
-    EXPECT_EQ(std::string(ae.letters, ae.count), "AE");
-    EXPECT_EQ(ae.bytes, 2u);
-    const auto o = lexorin32::foldCharacter(text, 2, Folding::BaseLetters);
-    EXPECT_FALSE(o.folds);
-    EXPECT_TRUE(o.validUtf8);
-    EXPECT_EQ(o.codePoint, U'ø');
-    EXPECT_EQ(o.bytes, 2u);
-    const auto bad = lexorin32::foldCharacter(text, 4, Folding::BaseLetters);
-    EXPECT_FALSE(bad.folds);
-    EXPECT_FALSE(bad.validUtf8);
-    EXPECT_EQ(bad.bytes, 1u);
+    struct Character
+    {
+        std::string text;
+        std::size_t at;
+        Folding folding;
+        const char* letters; // nullptr: no folding
+        std::size_t bytes;
+        char32_t codePoint;
+        bool validUtf8;
+    };
+    const std::string decomposed = "u\xCC\x88\xCC\x81x\xCC\x88";
+    const Character characters[] = {
+        {"Æø\xFF", 0, Folding::BaseLetters, "AE", 2, U'Æ', true},
+        {"Æø\xFF", 2, Folding::BaseLetters, nullptr, 2, U'ø', true},
+        {"Æø\xFF", 4, Folding::BaseLetters, nullptr, 1, U'\uFFFD', false},
+        // A letter takes the diacritics after it; a diacritic alone is no letter.
+        {decomposed, 0, Folding::German, "UE", 5, U'ü', true},
+        {decomposed, 5, Folding::German, "X", 3, U'x', true},
+        {decomposed, 6, Folding::German, nullptr, 2, U'\u0308', true},
+    };
+    for (const Character& c : characters) {
+        const auto f = lexorin32::foldCharacter(c.text, c.at, c.folding);
+        EXPECT_EQ(f.folds, c.letters != nullptr) << c.text << " at " << c.at;
+        EXPECT_EQ(std::string(f.letters, f.count), c.letters ? c.letters : "") << c.text;
+        EXPECT_EQ(f.bytes, c.bytes) << c.text << " at " << c.at;
+        EXPECT_EQ(f.codePoint, c.codePoint) << c.text << " at " << c.at;
+        EXPECT_EQ(f.validUtf8, c.validUtf8) << c.text << " at " << c.at;
+    }
 }
 
 } // namespace

@@ -148,7 +148,7 @@ const Damage damages[] = {
     {"PaddingNotZero", [](Bytes& b) { b[TextOffset + 21] = 1; }, true, WholeLoad},
     {"MaskBitBeyondZ", [](Bytes& b) { b[lastMask(b) + 3] = 0x80; }, true, 5},
     {"ScoreAbove100", [](Bytes& b) { b[b.size() - 2] = 101; }, true, 5},
-    {"UnknownEntryFlag", [](Bytes& b) { b.back() = 4; }, true, 5},
+    {"UnknownEntryFlag", [](Bytes& b) { b.back() = 8; }, true, 5},
 };
 
 // Length ranges of loads, each taking in the groups from shortest to longest.
@@ -533,7 +533,7 @@ TEST(MainDicInfos, EveryEntryKeepsItsScoreAndFlagsInEveryLoad)
     const std::vector<std::string> words = wordsOfEveryLength();
     std::vector<lexorin32::EntryInfo> infos;
     for (std::size_t i = 0; i < words.size(); ++i)
-        infos.push_back({static_cast<std::uint8_t>(i % 101), static_cast<std::uint8_t>(i % 4)});
+        infos.push_back({static_cast<std::uint8_t>(i % 101), static_cast<std::uint8_t>(i % 8)});
     const Bytes bytes = lexorin32::encodeMainDic(words, infos, true);
     for (const auto& r : ranges) {
         auto image = lexorin32::MainDicImage::parse(bytes.data(), bytes.size(), r);
@@ -627,29 +627,33 @@ TEST(RealMainDic, HoldsBothWordListsWithoutStrayLetters)
     }
 }
 
-// Scores from the SCOWL sizes, names from the lists' capitals, multi-word
-// entries from WordNet.
+// Scores from SCOWL refined by WordNet and the Festival lexicons, names from
+// the lists' capitals, multi-word entries from WordNet, offensive entries from
+// WordNet's marks and the short list.
 TEST(RealMainDic, RatesItsEntries)
 {
     auto image = lexorin32::MainDicImage::read(LEXORIN_REAL_MAIN_DIC);
     ASSERT_TRUE(image.has_value());
     EXPECT_TRUE(image->scored());
     const lexorin32::CompiledDictionary dictionary(std::move(*image));
-    using lexorin32::MultiwordFlag, lexorin32::NameFlag;
+    using lexorin32::MultiwordFlag, lexorin32::NameFlag, lexorin32::OffensiveFlag;
     const struct
     {
         const char* entry;
         std::uint8_t score, flags;
-    } entries[] = {{"AMONG", 90, 0},
-                   {"CAFE", 80, 0},
-                   {"EPEE", 50, 0},
+    } entries[] = {{"AMONG", 84, 0},
+                   {"CAFE", 77, 0},
+                   {"EPEE", 47, 0},
                    {"AALIIS", 20, 0},
                    {"COBOLS", 5, NameFlag},
                    {"ANSIS", 5, NameFlag},
-                   {"EVAN", 50, NameFlag},
-                   {"NASA", 60, NameFlag},
-                   {"ATHOME", 50, MultiwordFlag},
-                   {"FOLLOWSUIT", 50, MultiwordFlag}};
+                   {"EVAN", 63, NameFlag},
+                   {"NASA", 76, NameFlag},
+                   {"LONDON", 85, NameFlag},
+                   {"ATHOME", 48, MultiwordFlag},
+                   {"FOLLOWSUIT", 44, MultiwordFlag},
+                   {"ARSE", 66, OffensiveFlag},
+                   {"NIGGERS", 68, OffensiveFlag}};
     for (const auto& e : entries) {
         const auto info = dictionary.entry(e.entry);
         ASSERT_TRUE(info.has_value()) << e.entry;

@@ -3,6 +3,8 @@
 #include "EngineFixture.h"
 
 #include <csignal>
+#include <random>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,6 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "banana\r\n\r\n\nApple\r\ncherry",
                     {"APPLE", "BANANA", "CHERRY"}},
         UserDicText{"UnsortedWithDuplicates", "PEAR\nAPPLE\nPEAR\napple\n", {"APPLE", "PEAR"}},
+        UserDicText{"SortedWithDuplicates", "APPLE\nAPPLE\nPEAR\n", {"APPLE", "PEAR"}},
+        // Words told apart only after their eighth letter, or by their length.
+        UserDicText{"SharedBeginnings",
+                    "ABCDEFGHZ\nABCDEFGHA\nABCDEFGH\nABC\nABCDEFGHA\nZ\nABCDEFGHAB\nAB\n",
+                    {"AB", "ABC", "ABCDEFGH", "ABCDEFGHA", "ABCDEFGHAB", "ABCDEFGHZ", "Z"}},
         UserDicText{"InvalidLinesSkipped",
                     "GOOD\nTWO WORDS\nX1\n" + std::string(33, 'L') +
                         "\n\xC3\x84\nGOOD\r\rX\nFINE\n",
@@ -121,6 +128,43 @@ INSTANTIATE_TEST_SUITE_P(
         UserDicText{"NoValidWord", "two words\n123\n?\n", {}},
         UserDicText{"Binary", std::string("\0\x01\xFF\n\0", 5), {}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Thousands of words in no order, then most of them deleted and others added:
+// the same words as a plain ordered set of them holds, in its order.
+TEST_F(UserDictionaryTest, ManyShuffledWordsStayInOrderThroughChanges)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> length(1, 32), letter(0, 3);
+    std::set<std::string> reference;
+    std::string file;
+    for (int i = 0; i < 5000; ++i) {
+        std::string word(static_cast<std::size_t>(length(random)), 'A');
+        for (char& c : word)
+            c = static_cast<char>('A' + letter(random));
+        reference.insert(word);
+        file += word + '\n';
+    }
+    writeFile("Shuffled.dic", file);
+    ASSERT_NE(engine.load(User, "Shuffled.dic"), 0);
+    EXPECT_EQ(listAll(User), Words(reference.begin(), reference.end()));
+
+    int step = 0;
+    for (auto it = reference.begin(); it != reference.end();) {
+        if (step++ % 5 == 0) {
+            ++it;
+            continue;
+        }
+        EXPECT_EQ(engine.deleteWord(User, *it), 1) << *it;
+        it = reference.erase(it);
+    }
+    for (const std::string word : {"DCBA", "Q", "ZZZZZZZZZZZZ"}) {
+        EXPECT_EQ(engine.addWord(User, word), reference.insert(word).second ? 1 : 0) << word;
+    }
+    EXPECT_EQ(listAll(User), Words(reference.begin(), reference.end()));
+    EXPECT_EQ(engine.countWords(User), static_cast<std::int32_t>(reference.size()));
+    for (const std::string& word : reference)
+        ASSERT_NE(engine.wordExists(User, word), 0) << word;
+}
 
 TEST_F(UserDictionaryTest, LoadFailsForMissingAndUnreadableNames)
 {

@@ -65,4 +65,5 @@ def main():
         dump(application, 0)
 
 
-main()
+if __name__ == "__main__":
+    main()

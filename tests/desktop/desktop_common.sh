@@ -24,14 +24,15 @@ install_staged() {
 }
 
 # start_program [ARG...]: starts the installed launcher with a fresh HOME and
-# waits for its main window; sets program_pid and window.
+# waits for its main window (titled "Lexorin! 1.0", in another language
+# "Lexorin! 1.0 - " and the language's name); sets program_pid and window.
 start_program() {
     HOME="$work/home" XDG_DATA_HOME= QT_QPA_PLATFORM=xcb "$root/bin/lexorin" "$@" \
         >"$work/program.log" 2>&1 &
     program_pid=$!
     window=""
     for _ in $(seq 1 100); do
-        window=$(xdotool search --onlyvisible --name '^Lexorin! 1\.0$' 2>/dev/null | head -n 1) || true
+        window=$(xdotool search --onlyvisible --name '^Lexorin! 1\.0( - .+)?$' 2>/dev/null | head -n 1) || true
         [ -n "$window" ] && return 0
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/program.log")"
         sleep 0.1

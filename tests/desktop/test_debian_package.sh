@@ -100,7 +100,7 @@ for p in "${packages[@]}"; do
     diff -u <(sed '1,/^Copyright /d' "$here/../../LICENSE" | sed '/./,$!d') "$work/expat.txt" >/dev/null ||
         fail "$p: copyright does not state LICENSE's Expat licence for the program"
 done
-awk '/^License: SCOWL( and WordNet-3.0)?$/ { on = 1; next } on && !/^ / { on = 0 } on' \
+awk '/^License: SCOWL( and WordNet-3.0)?( and Festival)?$/ { on = 1; next } on && !/^ / { on = 0 } on' \
     "$work/unpacked/usr/share/doc/lexorin/copyright" | sed -e 's/^ //' -e 's/^\.$//' \
     >"$work/notice.txt"
 diff -u <(sed 's/[[:space:]]*$//' "$work/unpacked/usr/share/lexorin/Main.Dic.copyright") \

@@ -3,7 +3,7 @@
 # "lexorin --language de" finds MAEDCHEN for M??DCHEN in the German dictionary,
 # keeps its files in a folder of their own beside English's, and a German
 # user word stays out of English. --help names the dictionary in use; an
-# unknown language is refused before any window.
+# unknown language or option is refused before any window.
 # Usage (on an X server): test_languages.sh BUILD_DIR CLOSE_WINDOW_TOOL
 source "$(dirname "$0")/desktop_common.sh"
 
@@ -40,8 +40,22 @@ status=0
 HOME="$work/home" "$root/bin/lexorin" --language xx >"$work/out" 2>&1 || status=$?
 [ "$status" -eq 2 ] && grep -q "unknown language 'xx'" "$work/out" ||
     fail "an unknown language gave $status: $(cat "$work/out")"
+# A mistyped option starts no window, English or other: the usage instead.
+for typo in "--langauge de" "--bogus"; do
+    status=0
+    # shellcheck disable=SC2086 # the option and its value
+    HOME="$work/home" timeout 20 "$root/bin/lexorin" $typo >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 2 ] && grep -q "^Usage: lexorin" "$work/err" && [ ! -s "$work/out" ] ||
+        fail "$typo gave $status: $(cat "$work/out" "$work/err")"
+done
+# The variable counts only when no --language is given.
+LEXORIN_LANGUAGE=../x HOME="$work/home" "$root/bin/lexorin" --language de --help >"$work/out" ||
+    fail "--language de with a bad LEXORIN_LANGUAGE: $(cat "$work/out")"
+grep -q 'Dictionary in use: Deutsch' "$work/out" || fail "not German: $(cat "$work/out")"
 
 start_program --language de
+[ "$(xdotool getwindowname "$window")" = 'Lexorin! 1.0 - Deutsch' ] ||
+    fail "the German window's title: $(xdotool getwindowname "$window")"
 german=$(found 'M??DCHEN')
 grep -qx MAEDCHEN <<<"$german" || fail "MAEDCHEN not found for M??DCHEN: $german"
 stop_program

@@ -50,6 +50,7 @@ LEXORIN32_API std::int16_t Dict_Word_Score(std::uint8_t dictionary, const std::s
 // values that apply, 0 for a plain word (and for a word not there).
 inline constexpr std::int16_t Dict_Kind_Name = 1;      // a proper name or abbreviation
 inline constexpr std::int16_t Dict_Kind_Multiword = 2; // several words written together
+inline constexpr std::int16_t Dict_Kind_Offensive = 4; // obscene, vulgar or a slur
 LEXORIN32_API std::int16_t Dict_Word_Kind(std::uint8_t dictionary, const std::string& word);
 // Non-zero when the dictionary's scores tell common words from rare ones: a
 // main dictionary built from at least one scored list. A main dictionary of

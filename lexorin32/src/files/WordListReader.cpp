@@ -1,6 +1,7 @@
 #include "files/WordListReader.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,10 +38,36 @@ void WordListReader::feed(const char* data, std::size_t size)
     consume(data + i, size - i);
 }
 
+// A whole line of capitals, its LF found in the piece at hand, as most lines
+// of a word list are: no character needs looking at twice.
+std::size_t WordListReader::wholeWordLine(const char* data, std::size_t size)
+{
+    const void* lineFeed = std::memchr(data, '\n', size);
+    if (!lineFeed)
+        return 0;
+    const std::size_t lineBytes =
+        static_cast<std::size_t>(static_cast<const char*>(lineFeed) - data);
+    const std::size_t letters =
+        lineBytes > 0 && data[lineBytes - 1] == '\r' ? lineBytes - 1 : lineBytes;
+    if (!isWord(std::string_view(data, letters)))
+        return 0;
+    ++m_stats.words;
+    m_sink(std::string_view(data, letters));
+    return lineBytes + 1;
+}
+
 void WordListReader::consume(const char* data, std::size_t size)
 {
     m_stats.bytes += size;
     for (std::size_t i = 0; i < size; ++i) {
+        // At the start of a line, the common case first; anything else is read
+        // a character at a time.
+        if (!m_lineOpen && !m_lineSink) {
+            if (const std::size_t taken = wholeWordLine(data + i, size - i)) {
+                i += taken - 1;
+                continue;
+            }
+        }
         const char c = data[i];
         if (c == '\n') {
             endLine();
@@ -55,16 +82,15 @@ void WordListReader::consume(const char* data, std::size_t size)
             m_pendingCr = false;
             m_lettersOnly = false;
             ++m_length;
-            if (m_lineSink && m_rawLine.size() < MaxLineBytes + 1)
-                m_rawLine += '\r';
+            if (m_lineSink)
+                appendToLine('\r');
         }
         if (c == '\r') {
             m_pendingCr = true;
             continue;
         }
         if (m_lineSink) {
-            if (m_rawLine.size() < MaxLineBytes + 1)
-                m_rawLine += c;
+            appendToLine(c);
             continue;
         }
         const char letter = toCapital(c);
@@ -74,6 +100,16 @@ void WordListReader::consume(const char* data, std::size_t size)
             m_line[m_length] = letter;
         ++m_length;
     }
+}
+
+void WordListReader::appendToLine(char c)
+{
+    m_rawLine += c;
+    if (m_rawLine.size() < MaxLineBytes)
+        return;
+    m_lineSink(m_rawLine, false);
+    m_rawLine.clear();
+    m_partsHandedOn = true;
 }
 
 void WordListReader::finish()
@@ -98,12 +134,10 @@ bool WordListReader::mostlyNotText() const
 void WordListReader::endLine()
 {
     if (m_lineSink) {
-        if (m_rawLine.empty())
+        if (m_rawLine.empty() && !m_partsHandedOn)
             ++m_stats.empty;
-        else if (m_rawLine.size() > MaxLineBytes)
-            ++m_stats.tooLong;
         else
-            m_lineSink(m_rawLine);
+            m_lineSink(m_rawLine, true);
     } else if (m_length == 0)
         ++m_stats.empty;
     else if (!m_lettersOnly)
@@ -117,6 +151,7 @@ void WordListReader::endLine()
     if (m_control)
         m_stats.binaryBytes += m_lineBytes;
     m_rawLine.clear();
+    m_partsHandedOn = false;
     m_length = 0;
     m_lineBytes = 0;
     m_lettersOnly = true;

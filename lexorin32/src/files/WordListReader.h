@@ -5,8 +5,9 @@
 // (and counted by reason). Memory stays bounded however long a line is.
 //
 // Given a LineSink instead, it hands on every line that is not empty as it
-// is (without its line end), for a caller that reads more than letters; a
-// line longer than MaxLineBytes is counted as too long instead.
+// is (without its line end), for a caller that reads more than letters: a
+// line longer than MaxLineBytes in parts of that many bytes, cut anywhere,
+// the last part with `lineEnds` set.
 #pragma once
 
 #include "matching/Word.h"
@@ -39,7 +40,7 @@ class WordListReader
 {
 public:
     using WordSink = std::function<void(std::string_view word)>;
-    using LineSink = std::function<void(std::string_view line)>;
+    using LineSink = std::function<void(std::string_view part, bool lineEnds)>;
     static constexpr std::size_t MaxLineBytes = 1024;
 
     explicit WordListReader(WordSink sink) : m_sink(std::move(sink)) {}
@@ -64,11 +65,16 @@ public:
 
 private:
     void consume(const char* data, std::size_t size);
+    // Takes a word line from the start of `data` and returns its length with
+    // its LF; 0, taking nothing, when `data` does not start with one.
+    std::size_t wholeWordLine(const char* data, std::size_t size);
     void endLine();
+    void appendToLine(char c);
 
     WordSink m_sink;
-    LineSink m_lineSink; // set when whole lines are handed on
-    std::string m_rawLine;
+    LineSink m_lineSink;          // set when whole lines are handed on
+    std::string m_rawLine;        // the part of the line not handed on yet
+    bool m_partsHandedOn = false; // of the current line
     WordListStats m_stats;
     char m_line[MaxWordLength + 1] = {};
     std::size_t m_length = 0;     // characters seen on the current line

@@ -18,7 +18,9 @@ inline constexpr std::uint8_t UserWordScore = 100;
 inline constexpr std::uint8_t NameFlag = 1;
 // Several words written together (ATHOME for "at home").
 inline constexpr std::uint8_t MultiwordFlag = 2;
-inline constexpr std::uint8_t KnownFlags = NameFlag | MultiwordFlag;
+// An entry a published grid would not carry: obscene, vulgar, a slur.
+inline constexpr std::uint8_t OffensiveFlag = 4;
+inline constexpr std::uint8_t KnownFlags = NameFlag | MultiwordFlag | OffensiveFlag;
 
 struct EntryInfo
 {
@@ -27,6 +29,7 @@ struct EntryInfo
 
     bool isName() const { return (flags & NameFlag) != 0; }
     bool isMultiword() const { return (flags & MultiwordFlag) != 0; }
+    bool isOffensive() const { return (flags & OffensiveFlag) != 0; }
     friend bool operator==(const EntryInfo&, const EntryInfo&) = default;
 };
 

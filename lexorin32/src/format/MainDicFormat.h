@@ -40,7 +40,8 @@
 //                     letter 'A' + i occurs in the entry; bits 26 to 31 are zero
 //   ...     2 * N     entry infos, in the order of the entries: the score, 0 to
 //                     100 (higher is more common), then the flags, bit 0 a name,
-//                     bit 1 several words written together, the others zero
+//                     bit 1 several words written together, bit 2 offensive
+//                     (obscene, vulgar or a slur), the others zero
 //
 // Version 3 is the same up to offset 680 and has no infos and no slices: its
 // header is 688 bytes (the header's checksum at 680), its file ends after the

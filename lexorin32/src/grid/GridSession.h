@@ -54,7 +54,8 @@ namespace lexorin32 {
 class GridDomains;
 
 // Which entries of the dictionaries a grid may take: `--min-score`,
-// `--no-names`, `--no-multiword` and a window's banned words. Every gathering
+// `--no-names`, `--no-multiword`, offensive entries only with
+// `--allow-offensive`, and a window's banned words. Every gathering
 // of grid words asks keeps(), so that a new kind of entry to leave out is one
 // more test here.
 struct GridWordOptions
@@ -62,13 +63,16 @@ struct GridWordOptions
     int minScore = 0;
     bool noNames = false;
     bool noMultiword = false;
+    // A published grid never carries an offensive entry unless asked to.
+    bool allowOffensive = false;
     // Capitals, as the index holds words.
     std::set<std::string, std::less<>> banned;
 
     bool keeps(std::string_view word, EntryInfo info) const
     {
         return info.score >= minScore && !(noNames && info.isName()) &&
-               !(noMultiword && info.isMultiword()) && banned.find(word) == banned.end();
+               !(noMultiword && info.isMultiword()) && (allowOffensive || !info.isOffensive()) &&
+               banned.find(word) == banned.end();
     }
 };
 

@@ -4,14 +4,13 @@
 
 namespace lexorin32 {
 
-std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
+std::vector<Slot> numberedSlots(const Grid& grid)
 {
     const auto open = [&](int row, int column) {
         return row >= 0 && column >= 0 && row < grid.height && column < grid.width &&
                grid.at(row, column) != Block;
     };
     std::vector<Slot> across, down;
-    std::vector<bool> inSlot(grid.squares.size(), false);
     int number = 0;
     for (int row = 0; row < grid.height; ++row) {
         for (int column = 0; column < grid.width; ++column) {
@@ -26,29 +25,45 @@ std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
                     ++number;
                 numbered = true;
                 Slot slot{number, isAcross, {}};
-                for (int r = row, c = column; open(r, c); r += dr, c += dc) {
+                for (int r = row, c = column; open(r, c); r += dr, c += dc)
                     slot.squares.push_back(r * grid.width + c);
-                    inSlot[static_cast<std::size_t>(slot.squares.back())] = true;
-                }
-                if (slot.squares.size() > MaxWordLength)
-                    return GridError{row + 1, column + 1,
-                                     std::string("an ") + (isAcross ? "across" : "down") +
-                                         " run of " + std::to_string(slot.squares.size()) +
-                                         " squares, more than " + std::to_string(MaxWordLength)};
                 (isAcross ? across : down).push_back(std::move(slot));
             }
         }
     }
+    across.insert(across.end(), std::make_move_iterator(down.begin()),
+                  std::make_move_iterator(down.end()));
+    return across;
+}
+
+std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
+{
+    std::vector<Slot> slots = numberedSlots(grid);
+    // The first run too long, in reading order (across before down).
+    const Slot* tooLong = nullptr;
+    for (const Slot& slot : slots)
+        if (slot.squares.size() > MaxWordLength &&
+            (!tooLong || slot.squares.front() < tooLong->squares.front()))
+            tooLong = &slot;
+    if (tooLong) {
+        const int first = tooLong->squares.front();
+        return GridError{first / grid.width + 1, first % grid.width + 1,
+                         std::string(tooLong->across ? "an across" : "a down") + " run of " +
+                             std::to_string(tooLong->squares.size()) + " squares, more than " +
+                             std::to_string(MaxWordLength)};
+    }
+    std::vector<bool> inSlot(grid.squares.size(), false);
+    for (const Slot& slot : slots)
+        for (const int q : slot.squares)
+            inSlot[static_cast<std::size_t>(q)] = true;
     for (std::size_t i = 0; i < grid.squares.size(); ++i)
         if (grid.squares[i] == Empty && !inSlot[i])
             return GridError{static_cast<int>(i) / grid.width + 1,
                              static_cast<int>(i) % grid.width + 1,
                              "an empty square in no slot (no run of two or more squares)"};
-    if (across.empty() && down.empty())
+    if (slots.empty())
         return GridError{1, 1, "no slot: the grid has no run of two or more squares"};
-    across.insert(across.end(), std::make_move_iterator(down.begin()),
-                  std::make_move_iterator(down.end()));
-    return across;
+    return slots;
 }
 
 bool isGiven(const Grid& grid, const Slot& slot)

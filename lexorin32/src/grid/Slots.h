@@ -32,6 +32,10 @@ std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid);
 // entry fixed.
 bool isGiven(const Grid& grid, const Slot& slot);
 
+// The same slots of any grid, refusing nothing: for the files of a grid that
+// is still being drawn.
+std::vector<Slot> numberedSlots(const Grid& grid);
+
 // Where a square lies in a slot: the slot's place in the list and the
 // square's position in it; slot -1 when no slot runs that way through it.
 struct SlotSquare

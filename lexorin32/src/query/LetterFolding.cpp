@@ -88,6 +88,42 @@ const char* twoLetters(char32_t cp, Folding folding)
     return nullptr;
 }
 
+// The letter a base letter and the first diacritic after it compose to, where
+// that tells a folding apart: Ä, Ö and Ü, two letters in German. Every other
+// composed letter folds to its base letter, as the base letter itself does.
+char32_t composed(char32_t base, char32_t diacritic)
+{
+    constexpr std::u32string_view bases = U"AOUaou", withDiaeresis = U"ÄÖÜäöü";
+    const std::size_t at = bases.find(base);
+    return diacritic == 0x308 && at != bases.npos ? withDiaeresis[at] : base;
+}
+
+// The capitals one code point folds to, in `f`.
+void foldCodePoint(char32_t cp, Folding folding, FoldedCharacter& f)
+{
+    f.codePoint = cp;
+    f.count = 0;
+    f.folds = false;
+    if (cp < 0x80) {
+        const char c = toCapital(static_cast<char>(cp));
+        if (isCapital(c)) {
+            f.letters[0] = c;
+            f.count = 1;
+            f.folds = true;
+        }
+    } else if (const char* two = twoLetters(cp, folding)) {
+        f.letters[0] = two[0];
+        f.letters[1] = two[1];
+        f.count = 2;
+        f.folds = true;
+    } else if (cp >= TableStart && cp < TableStart + BaseLetters.size() &&
+               BaseLetters[cp - TableStart] != '.') {
+        f.letters[0] = BaseLetters[cp - TableStart];
+        f.count = 1;
+        f.folds = true;
+    }
+}
+
 } // namespace
 
 FoldedCharacter foldCharacter(std::string_view text, std::size_t at, Folding folding)
@@ -101,32 +137,17 @@ FoldedCharacter foldCharacter(std::string_view text, std::size_t at, Folding fol
         return f;
     }
     f.bytes = bytes;
-    f.codePoint = cp;
-    if (cp < 0x80) {
-        const char c = toCapital(static_cast<char>(cp));
-        if (isCapital(c)) {
-            f.letters[0] = c;
-            f.count = 1;
-            f.folds = true;
-        }
+    // A diacritic here has no letter before it: what it belongs to is no letter.
+    foldCodePoint(cp, folding, f);
+    if (!f.folds)
         return f;
-    }
-    if (cp >= 0x300 && cp <= 0x36F) {
-        f.folds = true; // a combining diacritic: part of the letter before it
-        return f;
-    }
-    if (const char* two = twoLetters(cp, folding)) {
-        f.letters[0] = two[0];
-        f.letters[1] = two[1];
-        f.count = 2;
-        f.folds = true;
-        return f;
-    }
-    if (cp >= TableStart && cp < TableStart + BaseLetters.size() &&
-        BaseLetters[cp - TableStart] != '.') {
-        f.letters[0] = BaseLetters[cp - TableStart];
-        f.count = 1;
-        f.folds = true;
+    for (bool first = true; at + f.bytes < text.size(); first = false) {
+        const char32_t next = decode(text.substr(at + f.bytes), bytes);
+        if (bytes == 0 || !isCombiningDiacritic(next))
+            break;
+        if (first && composed(cp, next) != cp)
+            foldCodePoint(composed(cp, next), folding, f);
+        f.bytes += bytes;
     }
     return f;
 }

@@ -1,6 +1,33 @@
 #include "query/QueryFolding.h"
 
+#include <cstdio>
+
 namespace lexorin32 {
+
+namespace {
+
+// Characters a message names by their code point, as they would not show
+// between quotes: controls, blanks other than the space, characters of no
+// width or that steer the layout of the line, a diacritic on its own.
+bool namedByCodePoint(char32_t c)
+{
+    return (c >= 0x80 && c <= 0xA0) || c == 0xAD || isCombiningDiacritic(c) ||
+           (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+           (c >= 0x205F && c <= 0x206F) || c == 0x3000 || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFEFF;
+}
+
+std::string characterName(char32_t c, std::string_view typed)
+{
+    if (!namedByCodePoint(c))
+        return "'" + std::string(typed) + "'";
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return isCombiningDiacritic(c) ? name + std::string(", a diacritic with no letter before it,")
+                                   : name;
+}
+
+} // namespace
 
 std::variant<FoldedQuery, QueryError> FoldedQuery::fold(std::string_view query, Folding folding)
 {
@@ -10,27 +37,27 @@ std::variant<FoldedQuery, QueryError> FoldedQuery::fold(std::string_view query, 
     std::size_t position = 0; // of the character being read, the first being 1
     for (std::size_t at = 0; at < query.size();) {
         ++position;
-        const unsigned char byte = static_cast<unsigned char>(query[at]);
-        if (byte < 0x80) {
+        const FoldedCharacter f = foldCharacter(query, at, folding);
+        if (static_cast<unsigned char>(query[at]) < 0x80 && f.bytes == 1) {
             // The language's own characters go to the parser as they are.
-            if (byte == '[')
+            if (query[at] == '[')
                 inSet = true;
-            else if (byte == ']')
+            else if (query[at] == ']')
                 inSet = false;
             folded.m_text += query[at++];
             folded.m_origin.push_back(position);
             continue;
         }
-        const FoldedCharacter f = foldCharacter(query, at, folding);
-        const std::string typed(query.substr(at, f.bytes));
         if (!f.validUtf8)
             return QueryError{position, describeCharacter(query[at]) +
                                             " is no UTF-8 text and not part of the query "
                                             "language"};
         if (!f.folds)
-            return QueryError{position, "'" + typed + "' is not part of the query language"};
+            return QueryError{position, characterName(f.codePoint, query.substr(at, f.bytes)) +
+                                            " is not part of the query language"};
         if (inSet && f.count > 1)
-            return QueryError{position, "'" + typed + "' stands for two letters, " +
+            return QueryError{position, "'" + std::string(query.substr(at, f.bytes)) +
+                                            "' stands for two letters, " +
                                             std::string(f.letters, f.count) +
                                             ", and cannot be one member of a set"};
         for (std::size_t i = 0; i < f.count; ++i) {

@@ -2,8 +2,11 @@
 // is parsed, its letters are folded the way the dictionary's entries were
 // (LetterFolding.h), so that CAFÉ, épée and [ÉÈ] mean CAFE, EPEE and [E]. A
 // letter that folds to two (Æ to AE) is taken as both outside a set and
-// refused inside one, where it would be two members. Any other character
-// outside ASCII is refused by name, before the parser could see a byte of it.
+// refused inside one, where it would be two members; a letter in decomposed
+// form (A and U+0308) is taken as its precomposed form (Ä). Any other
+// character outside ASCII is refused by name, or by its code point where it
+// would not show (U+FEFF, a diacritic with no letter before it), before the
+// parser could see a byte of it.
 #pragma once
 
 #include "query/LetterFolding.h"

@@ -10,14 +10,15 @@ namespace {
 // Reads through `feed(reader)` and sums up what came of it.
 template <typename Feed> UserDicContent collect(Feed feed)
 {
-    UserDictionary dictionary;
-    WordListReader reader([&](std::string_view word) { dictionary.add(word); });
+    UserDictionary::Builder builder;
+    WordListReader reader([&](std::string_view word) { builder.add(word); });
     UserDicContent content;
     content.file = feed(reader);
     if (content.file != RegularFile::Status::Open)
         return content;
     reader.finish();
     content.linesSkipped = reader.stats().skipped() > 0;
+    UserDictionary dictionary = std::move(builder).finish();
     if (dictionary.wordCount() > 0)
         content.dictionary = std::move(dictionary);
     return content;
@@ -55,7 +56,7 @@ UserDicContent readUserDic(const std::string& fileName)
 bool writeUserDic(const UserDictionary& dictionary, const std::string& fileName)
 {
     std::string text;
-    for (const auto& word : dictionary.words()) {
+    for (const std::string_view word : dictionary.words()) {
         text += word;
         text += '\n';
     }
