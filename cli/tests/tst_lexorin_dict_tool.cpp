@@ -973,6 +973,41 @@ TEST_F(LexorinDictTool, FillIsValidTheSameForASeedAndTimesOut)
     EXPECT_EQ(late.status, 4) << late.err;
 }
 
+TEST_F(LexorinDictTool, FillUnderAMemoryLimitFillsOnFewerThreadsOrSaysItCannot)
+{
+#ifdef LEXORIN_SANITIZED
+    GTEST_SKIP() << "a sanitizer's runtime needs more address space than any limit here";
+#endif
+    writeFile("g.txt", ".....\n.#.#.\n.....\n.#.#.\n.....\n");
+    const std::string fill = toolCommand(std::string("fill g.txt --seed 2 --main '") +
+                                         LEXORIN_REAL_MAIN_DIC + "' --user none");
+    const ToolRun one = runShell(fill + " --jobs 1 2>stderr.txt");
+    ASSERT_EQ(one.status, 0) << one.err;
+    // Stacks of a gigabyte each, in an address space of a gigabyte and a
+    // half: no thread but the first can start, and the fill is the same.
+    const ToolRun limited =
+        runShell("ulimit -s 1000000 && ulimit -v 1500000 && " + fill + " --jobs 8 2>stderr.txt");
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_EQ(limited.out, one.out);
+    // Ever less memory: a fill, or exit 2 with the reason (too little to fill,
+    // or to map the dictionary); never an abort.
+    bool refused = false;
+    for (int kilobytes = 65536; kilobytes >= 4096; kilobytes -= kilobytes / 8) {
+        const ToolRun r =
+            runShell("ulimit -v " + std::to_string(kilobytes) + " && " + fill + " 2>stderr.txt");
+        if (r.status == 127)
+            break; // too little even to load the program
+        ASSERT_TRUE(r.status == 0 || r.status == 2) << kilobytes << " KB: " << r.status << r.err;
+        if (r.status == 2) {
+            EXPECT_TRUE(r.err.find("not enough memory to fill this grid") != std::string::npos ||
+                        r.err.find("cannot load main dictionary") != std::string::npos)
+                << r.err;
+            refused = true;
+        }
+    }
+    EXPECT_TRUE(refused) << "some limit is too low for a fill";
+}
+
 TEST_F(LexorinDictTool, FillReadsAndWritesIpuz)
 {
     writeFile("words.txt", GridWords);

@@ -1,18 +1,24 @@
 // The grid session as a window uses it: candidates with the letters forced,
 // entries given twice, fills of chosen squares, threads, cancels, and the
 // word options.
+#include "format/MainDicFormat.h"
 #include "grid/GridSession.h"
 #include "grid/GridText.h"
+#include "grid/GridWordList.h"
 #include "grid/Slots.h"
+#include "matching/CompiledDictionary.h"
 #include "matching/Word.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -176,6 +182,68 @@ TEST(GridWordOptions, KeepWhatTheOptionsAllow)
     EXPECT_FALSE(options.keeps("CAT", {90, 0}));
     options.noMultiword = true;
     EXPECT_FALSE(options.keeps("ATHOME", {90, MultiwordFlag}));
+}
+
+// The real main dictionary's words, every length, as a window holds them.
+const GridSession& realSession()
+{
+    static const GridSession session = [] {
+        auto image = MainDicImage::read(LEXORIN_REAL_MAIN_DIC);
+        EXPECT_TRUE(image.has_value());
+        const CompiledDictionary dictionary(std::move(*image));
+        return GridSession(
+            gatherGridWords(dictionary, nullptr, {}, std::vector<bool>(MaxWordLength + 1, true)));
+    }();
+    return session;
+}
+
+TEST(GridSession, ACancelFromAnotherThreadEndsALongFill)
+{
+    // An open 7x7 takes seconds; the cancel comes long before.
+    std::string open;
+    for (int r = 0; r < 7; ++r)
+        open += ".......\n";
+    const Problem seven = problemOf(open);
+    std::atomic<bool> cancel{false};
+    FillRequest request;
+    request.cancel = &cancel;
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+    });
+    const GridFill fill = realSession().fill(seven.grid, seven.slots, request);
+    canceller.join();
+    EXPECT_EQ(fill.outcome, GridFill::Outcome::Cancelled);
+}
+
+TEST(GridSession, SixtyFourBySixtyFourGridsFillWithinTheirMemory)
+{
+    // Open squares five by five between walls of blocks; and a lattice of
+    // seven-letter entries, every other square checked.
+    std::string walls, lattice;
+    for (int r = 0; r < 64; ++r) {
+        for (int c = 0; c < 64; ++c) {
+            walls.push_back(r % 6 == 5 || c % 6 == 5 ? Block : Empty);
+            lattice.push_back(r % 2 == 0                       ? (c % 8 == 7 ? Block : Empty)
+                              : c % 2 == 1 || (r + c) % 8 == 7 ? Block
+                                                               : Empty);
+        }
+        walls.push_back('\n');
+        lattice.push_back('\n');
+    }
+    for (const std::string& text : {walls, lattice}) {
+        const Problem p = problemOf(text);
+        FillRequest request;
+        request.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const GridFill fill = realSession().fill(p.grid, p.slots, request);
+        EXPECT_NE(fill.outcome, GridFill::Outcome::OutOfMemory);
+        EXPECT_NE(fill.outcome, GridFill::Outcome::NoFill);
+#ifndef LEXORIN_SANITIZED // a sanitizer's shadow memory counts as resident
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        EXPECT_LT(usage.ru_maxrss, 200 * 1024) << "KB at the peak";
+#endif
+    }
 }
 
 } // namespace

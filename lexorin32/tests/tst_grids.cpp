@@ -3,9 +3,11 @@
 // against an exhaustive search).
 #include "grid/DenseGridFiller.h"
 #include "grid/FillImprover.h"
+#include "grid/FillParts.h"
 #include "grid/FillPortfolio.h"
 #include "grid/Filler.h"
 #include "grid/GridDomains.h"
+#include "grid/GridSession.h"
 #include "grid/GridText.h"
 #include "grid/SlotRefit.h"
 #include "grid/Slots.h"
@@ -850,44 +852,6 @@ TEST(Filler, SameSeedSameFill)
 
 } // namespace
 
-TEST(FillPortfolio, BestOfRunsIsValidExactAndNoWorseThanThePlainFill)
-{
-    const auto forever = std::chrono::steady_clock::time_point::max();
-    int filled = 0, none = 0;
-    forEachRandomGrid(
-        6161, 80,
-        [&](int round, const RandomCase& c, const std::vector<std::string>& words,
-            const WordIndex& index, GridDomains& domains) {
-            const auto seed = static_cast<std::uint64_t>(round % 3);
-            const auto best = fillBestOfRuns(c.grid, c.slots, index, seed, forever);
-            ASSERT_NE(best.outcome, FillResult::TimedOut) << c.text;
-            std::set<std::string> used;
-            for (std::size_t i = 0; i < c.slots.size(); ++i)
-                if (domains.isGiven(i))
-                    used.insert(slotText(c.grid, c.slots[i]));
-            std::string squares(c.grid.squares.begin(), c.grid.squares.end());
-            const bool exists = someFill(c.grid, c.slots, words, 0, squares, used);
-            ASSERT_EQ(best.outcome == FillResult::Filled, exists) << c.text;
-            if (!exists) {
-                ++none;
-                return;
-            }
-            ++filled;
-            expectValidFill(c, words, index, domains, best.words, seed);
-            EXPECT_EQ(fillBestOfRuns(c.grid, c.slots, index, seed, forever).words, best.words)
-                << c.text;
-            auto plain = fillGrid(domains, seed * 6, forever);
-            ASSERT_EQ(plain.outcome, FillResult::Filled) << c.text;
-            const std::vector<bool> given = domains.givenSlots();
-            improveFill(c.grid, c.slots, index, given, plain.words, seed * 6, forever);
-            EXPECT_GE(totalScore(c, index, domains, best.words),
-                      totalScore(c, index, domains, plain.words))
-                << c.text;
-        });
-    EXPECT_GT(filled, 20);
-    EXPECT_GT(none, 10);
-}
-
 TEST(FillPortfolio, LongEntriesHeldToCommonWordsOnlyWhereTheyFit)
 {
     // A long slot whose only words are rare: the runs that hold it to common
@@ -905,4 +869,88 @@ TEST(FillPortfolio, LongEntriesHeldToCommonWordsOnlyWhereTheyFit)
     const auto empty = fillBestOfRuns(c.grid, c.slots, noneIndex, 0, forever);
     EXPECT_EQ(empty.outcome, FillResult::NoFill);
     EXPECT_EQ(empty.emptied, std::optional<std::size_t>{0});
+}
+
+namespace {
+
+// The session's fill as the commands use it: the grid, its slots, one
+// session on the words.
+GridFill sessionFill(const GridSession& session, const RandomCase& c, std::uint64_t seed,
+                     std::size_t jobs)
+{
+    FillRequest request;
+    request.seed = seed;
+    request.jobs = jobs;
+    return session.fill(c.grid, c.slots, request);
+}
+
+} // namespace
+
+TEST(GridSessionFill, NoFillExactlyWhenNoneExistsAndTheSameFillOnOneThreadOrTwelve)
+{
+    int filled = 0, none = 0, parted = 0;
+    forEachRandomGrid(
+        6161, 80,
+        [&](int round, const RandomCase& c, const std::vector<std::string>& words, const WordIndex&,
+            GridDomains& domains) {
+            const auto seed = static_cast<std::uint64_t>(round % 4);
+            const auto list = scored(words);
+            const GridSession session(WordIndex(list, allLengths()));
+            const GridFill one = sessionFill(session, c, seed, 1);
+            ASSERT_NE(one.outcome, GridFill::Outcome::TimedOut) << c.text;
+            std::set<std::string> used;
+            for (std::size_t i = 0; i < c.slots.size(); ++i)
+                if (domains.isGiven(i))
+                    used.insert(slotText(c.grid, c.slots[i]));
+            std::string squares(c.grid.squares.begin(), c.grid.squares.end());
+            const bool exists = someFill(c.grid, c.slots, words, 0, squares, used);
+            const bool repeated =
+                used.size() < static_cast<std::size_t>(std::count_if(
+                                  c.slots.begin(), c.slots.end(),
+                                  [&](const Slot& s) {
+                                      return slotText(c.grid, s).find(Empty) == std::string::npos;
+                                  }));
+            ASSERT_EQ(one.outcome == GridFill::Outcome::Filled, exists && !repeated) << c.text;
+            parted += gridParts(c.grid, c.slots).size() > 1;
+            if (one.outcome != GridFill::Outcome::Filled) {
+                ++none;
+                EXPECT_TRUE(one.emptied || one.repeated || !exists) << c.text;
+                return;
+            }
+            ++filled;
+            // Every slot a word of the list or given, no entry twice, every
+            // letter given kept.
+            std::set<std::string> entries;
+            for (const Slot& slot : c.slots) {
+                const std::string entry = slotText(one.grid, slot);
+                EXPECT_EQ(entry.find(Empty), std::string::npos) << gridText(one.grid);
+                EXPECT_TRUE(slotText(c.grid, slot).find(Empty) == std::string::npos ||
+                            std::binary_search(words.begin(), words.end(), entry))
+                    << entry;
+                EXPECT_TRUE(entries.insert(entry).second) << entry << " twice in\n"
+                                                          << gridText(one.grid);
+            }
+            for (std::size_t q = 0; q < c.grid.squares.size(); ++q) {
+                if (c.grid.squares[q] != Empty) {
+                    EXPECT_EQ(one.grid.squares[q], c.grid.squares[q]);
+                }
+            }
+            EXPECT_EQ(sessionFill(session, c, seed, 12).grid.squares, one.grid.squares)
+                << c.text << "the same fill on one thread or twelve";
+        });
+    EXPECT_GT(filled, 20);
+    EXPECT_GT(none, 10);
+    EXPECT_GT(parted, 5) << "grids of separate parts";
+}
+
+TEST(GridSessionFill, APartThatRunsOutForWantOfAWordTheOthersTookFillsWithThemAfterAll)
+{
+    // 1A takes AB, the best word, if it fills first; then 3A has none left:
+    // filled together, 1A takes CD.
+    const std::vector<ScoredWord> list = {{"AB", 90}, {"CD", 40}};
+    const RandomCase c = caseOf("..#A.\n");
+    ASSERT_EQ(gridParts(c.grid, c.slots).size(), 2u);
+    const GridFill fill = sessionFill(GridSession(WordIndex(list, allLengths())), c, 0, 1);
+    ASSERT_EQ(fill.outcome, GridFill::Outcome::Filled);
+    EXPECT_EQ(gridText(fill.grid), "CD#AB\n");
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -275,7 +276,7 @@ private:
 
     bool stopped()
     {
-        if (m_squares % 1024 == 0)
+        if (m_squares % 64 == 0)
             m_stopped = m_winner.load(std::memory_order_relaxed) < m_index || m_stop.reached();
         return m_stopped;
     }
@@ -338,45 +339,40 @@ FillResult fillDenseGrid(const Grid& grid, const std::vector<Slot>& slots, const
             shape.order.push_back(static_cast<int>(q));
     }
 
-    double budget = FirstBudget;
+    // The runs in one order, each round's budget a little larger than the
+    // last one's; threads take them one after another, without waiting for
+    // a round to end. A run that succeeds stops the runs after it in the
+    // order; those before it go on, as one of them may yet succeed.
+    constexpr std::size_t AllRuns = RunsARound * Rounds;
+    std::atomic<std::size_t> next{0}, winner{AllRuns};
+    std::vector<Run::Result> results(AllRuns, Run::Stopped);
+    std::vector<std::vector<std::size_t>> fills(AllRuns);
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < AllRuns && i < winner.load();) {
+            const double budget =
+                FirstBudget * std::pow(Growth, static_cast<double>(i / RunsARound));
+            Run run(shape, seed * 0x100000001B3u + i, static_cast<std::uint64_t>(budget), winner, i,
+                    stop);
+            results[i] = run.run();
+            if (results[i] == Run::Stopped)
+                continue;
+            if (results[i] == Run::Found)
+                fills[i] = run.words();
+            for (std::size_t w = winner.load(); i < w && !winner.compare_exchange_weak(w, i);)
+                ;
+        }
+    };
+    runOnThreads(std::min(threads, AllRuns), work);
     FillResult result;
     result.outcome = FillResult::TimedOut;
-    for (int round = 0; round < Rounds; ++round, budget *= Growth) {
-        // A run that succeeds stops the runs after it in the order; those
-        // before it go on, as one of them may yet succeed.
-        std::atomic<std::size_t> next{0}, winner{RunsARound};
-        std::array<Run::Result, RunsARound> results;
-        std::array<std::vector<std::size_t>, RunsARound> fills;
-        const auto work = [&] {
-            for (std::size_t i; (i = next.fetch_add(1)) < RunsARound;) {
-                if (winner.load() < i) {
-                    results[i] = Run::Stopped;
-                    continue;
-                }
-                const std::size_t index = static_cast<std::size_t>(round) * RunsARound + i;
-                Run run(shape, seed * 0x100000001B3u + index, static_cast<std::uint64_t>(budget),
-                        winner, i, stop);
-                results[i] = run.run();
-                if (results[i] == Run::Stopped)
-                    continue;
-                if (results[i] == Run::Found)
-                    fills[i] = run.words();
-                for (std::size_t w = winner.load(); i < w && !winner.compare_exchange_weak(w, i);)
-                    ;
-            }
-        };
-        runOnThreads(std::min(threads, RunsARound), work);
-        const std::size_t w = winner.load();
-        if (stop.reached() &&
-            std::any_of(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(w),
-                        [](Run::Result r) { return r == Run::Stopped; }))
-            return result; // a run before the winner was cut short
-        if (w < RunsARound) {
-            result.outcome = results[w] == Run::Found ? FillResult::Filled : FillResult::NoFill;
-            result.words = std::move(fills[w]);
-            return result;
-        }
-    }
+    const std::size_t w = winner.load();
+    if (w == AllRuns ||
+        (stop.reached() &&
+         std::any_of(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(w),
+                     [](Run::Result r) { return r == Run::Stopped; })))
+        return result; // none succeeded, or a run before the winner was cut short
+    result.outcome = results[w] == Run::Found ? FillResult::Filled : FillResult::NoFill;
+    result.words = std::move(fills[w]);
     return result;
 }
 

@@ -7,9 +7,10 @@
 // square, and those whose squares that narrows, are checked against their
 // tries, so that a slot that can no longer be a word, or only one already
 // used, stops the search early. Its runs take seeded turns among the best
-// letters and meet a counted number of squares, some at once on threads of
-// their own; of each round of runs the first in a fixed order that succeeds
-// wins, so the seed alone decides the fill. The deadline only stops it.
+// letters and meet a counted number of squares, more round after round; in
+// their fixed order they go to threads as threads come free, and the first
+// in that order that succeeds wins, so the seed alone decides the fill. The
+// deadline only stops it.
 #pragma once
 
 #include "grid/FillStop.h"

@@ -15,8 +15,6 @@ namespace {
 constexpr std::size_t RefitTurns = 100;
 // Entries below this score are rare ones.
 constexpr int RareScore = 40;
-// How many dead ends a search for the best refill may meet.
-constexpr std::uint64_t DeadEndsABestRefill = 150;
 
 int scoreOf(const std::vector<Slot>& slots, const WordIndex& index,
             const std::vector<std::size_t>& words, std::size_t slot)
@@ -28,7 +26,7 @@ int scoreOf(const std::vector<Slot>& slots, const WordIndex& index,
 
 void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordIndex& index,
                  const std::vector<bool>& given, std::vector<std::size_t>& words,
-                 std::uint64_t seed, const FillStop& stop)
+                 std::uint64_t seed, const FillStop& stop, const RaiseLimits& limits)
 {
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < slots.size(); ++i)
@@ -42,17 +40,16 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
 
     // Rounds go through the entries, lowest first, again and again, and stop
     // once half a turn has raised nothing: the rounds after that seldom do.
-    const std::size_t rounds = 3 * open.size();
-    // A refill that finds nothing soon is given up: most of them either
-    // find better words quickly or not at all.
-    constexpr std::uint64_t DeadEndsARound = 300;
+    const auto rounds = static_cast<std::size_t>(limits.turns * static_cast<double>(open.size()));
     // Each fill, the first and every raised one, is polished by exchanging
     // single entries and their crossings, which is exact and cheap.
-    SlotRefit(grid, slots, index, given, words).refitAll(RefitTurns);
+    SlotRefit(grid, slots, index, given, words).refitAll(RefitTurns, &stop);
     std::size_t sinceRaised = 0;
+    std::uint64_t work = 0;
     std::vector<bool> cleared(slots.size());
     for (std::size_t round = 0; round < rounds; ++round) {
-        if (stop.reached() || open.empty() || 2 * sinceRaised >= open.size())
+        if (stop.reached() || open.empty() || 2 * sinceRaised >= open.size() ||
+            (limits.work != 0 && work >= limits.work))
             return;
         ++sinceRaised;
         std::vector<std::size_t> order = open;
@@ -106,8 +103,9 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
         // others the first better one will do, and is much quicker.
         const FillResult refill =
             scoreOf(slots, index, words, target) < RareScore
-                ? bestFill(domains, before, seed + round + 1, stop, DeadEndsABestRefill)
-                : fillGrid(domains, seed + round + 1, stop, DeadEndsARound);
+                ? bestFill(domains, before, seed + round + 1, stop, limits.bestRefillDeadEnds)
+                : fillGrid(domains, seed + round + 1, stop, limits.refillDeadEnds);
+        work += domains.work();
         if (refill.outcome != FillResult::Filled)
             continue;
         int after = 0;
@@ -119,7 +117,7 @@ void improveFill(const Grid& grid, const std::vector<Slot>& slots, const WordInd
         for (const std::size_t i : open)
             if (cleared[i])
                 words[i] = refill.words[i];
-        SlotRefit(grid, slots, index, given, words).refitAll(RefitTurns);
+        SlotRefit(grid, slots, index, given, words).refitAll(RefitTurns, &stop);
         sinceRaised = 0;
     }
 }

@@ -3,6 +3,7 @@
 #include "grid/SplitMix.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace lexorin32 {
@@ -37,7 +38,7 @@ public:
         m_deadEnds = 0;
         const std::size_t root = m_domains.levels();
         std::fill(m_chosen.begin(), m_chosen.end(), NoWord);
-        const Result r = descend();
+        const Result r = descend(0);
         if (r == Stopped)
             while (m_domains.levels() > root)
                 m_domains.pop();
@@ -45,6 +46,7 @@ public:
     }
 
     bool timedOut() const { return m_timedOut; }
+    std::vector<double>& weights() { return m_weight; }
     // The best fill met by a run with a score to beat; empty when none.
     const std::vector<std::size_t>& best() const { return m_best; }
     const std::vector<std::size_t>& chosen() const { return m_chosen; }
@@ -53,9 +55,15 @@ private:
     static constexpr std::size_t NoWord = ~std::size_t{0};
     static constexpr std::size_t Considered = 256;
 
-    Result descend()
+    Result descend(std::size_t depth)
     {
+        m_stop.reachedDepth(depth);
         for (;;) {
+            // A long way down without a dead end still looks at the time.
+            if (++m_nodes % 16 == 0 && (m_timedOut || m_stop.reached())) {
+                m_timedOut = true;
+                return Stopped;
+            }
             if (m_toBeat && bound() <= *m_toBeat)
                 return Exhausted;
             const auto slot = mostConstrained();
@@ -70,7 +78,7 @@ private:
             m_domains.push();
             m_chosen[*slot] = k;
             if (m_domains.choose(*slot, k)) {
-                const Result r = descend();
+                const Result r = descend(depth + 1);
                 if (r != Exhausted)
                     return r;
             } else {
@@ -146,7 +154,7 @@ private:
 
     bool outOfTime()
     {
-        if (m_timedOut || (m_deadEnds % 64 == 0 && m_stop.reached()))
+        if (m_timedOut || (m_deadEnds % 16 == 0 && m_stop.reached()))
             m_timedOut = true;
         return m_timedOut;
     }
@@ -158,7 +166,7 @@ private:
     SplitMix m_random{0};
     bool m_randomised = false;
     bool m_timedOut = false;
-    std::uint64_t m_budget = 0, m_deadEnds = 0;
+    std::uint64_t m_budget = 0, m_deadEnds = 0, m_nodes = 0;
     std::optional<int> m_toBeat;
     std::vector<std::size_t> m_best;
 };
@@ -184,8 +192,59 @@ FillResult bestFill(GridDomains& domains, int toBeat, std::uint64_t seed, const 
     return result;
 }
 
+namespace {
+
+constexpr std::uint8_t Floors[] = {65, 60, 50, 45, 40, 30, 0};
+constexpr std::size_t Last = std::size(Floors) - 1;
+
+} // namespace
+
+std::uint8_t floorScore(std::size_t level)
+{
+    return Floors[std::min(level, Last)];
+}
+
+std::vector<std::size_t> settleFloors(GridDomains& domains, std::vector<std::size_t> level,
+                                      const FillStop& stop)
+{
+    const std::size_t slots = domains.slotCount();
+    std::vector<std::uint8_t> least(slots);
+    // A slot whose best word scores below its floor runs out at once: it
+    // starts at the floor its best word reaches.
+    for (std::size_t i = 0; i < slots; ++i)
+        if (const auto best = domains.bestScore(i))
+            while (level[i] < Last && Floors[level[i]] > *best)
+                ++level[i];
+    for (;;) {
+        for (std::size_t i = 0; i < slots; ++i)
+            least[i] = Floors[level[i]];
+        domains.push();
+        const bool kept = domains.keepScoring(least, stop);
+        domains.pop();
+        if (kept || stop.reached())
+            return level;
+        // The slot that ran out drops, or else the slots that cross it;
+        // when they are all down already, every slot.
+        const std::size_t emptied = *domains.emptied();
+        bool dropped = level[emptied] < Last;
+        if (dropped)
+            ++level[emptied];
+        else
+            domains.forEachCrossing(emptied, [&](std::size_t other) {
+                if (level[other] < Last && !domains.isGiven(other)) {
+                    ++level[other];
+                    dropped = true;
+                }
+            });
+        if (!dropped)
+            for (std::size_t& l : level)
+                l = std::min(l + 1, Last);
+    }
+}
+
 FillResult fillGrid(GridDomains& domains, std::uint64_t seed, const FillStop& stop,
-                    std::uint64_t maxDeadEnds)
+                    std::uint64_t maxDeadEnds, const std::vector<std::size_t>* settled,
+                    std::vector<std::size_t>* reached, std::vector<double>* weights)
 {
     FillResult result;
     if (!domains.makeConsistent()) {
@@ -199,38 +258,27 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed, const FillStop& st
     // word, may prove that there is no fill. The rounds are short: the fill
     // is raised afterwards (FillImprover.h), so a quick fill on a lower floor
     // costs less than a long search on a high one.
-    constexpr std::uint8_t Floors[] = {65, 60, 50, 45, 40, 30, 0};
-    constexpr std::size_t Last = std::size(Floors) - 1;
     constexpr std::uint64_t DeadEndsARound = 100;
     const std::size_t slots = domains.slotCount();
-    std::vector<std::size_t> level(slots, 0);
+    std::vector<std::size_t> level =
+        settled ? *settled : settleFloors(domains, std::vector<std::size_t>(slots, 0), stop);
     std::vector<std::uint8_t> least(slots);
     Search search(domains, slots, stop);
+    if (weights && weights->size() == slots)
+        search.weights() = *weights;
     std::uint64_t run = 0, spent = 0;
     for (;;) {
-        for (;;) {
-            for (std::size_t i = 0; i < slots; ++i)
-                least[i] = Floors[level[i]];
-            domains.push();
-            if (domains.keepScoring(least))
-                break;
+        for (std::size_t i = 0; i < slots; ++i)
+            least[i] = Floors[level[i]];
+        domains.push();
+        if (!domains.keepScoring(least, stop)) {
             domains.pop();
-            // The slot that ran out drops, or else the slots that cross it;
-            // when they are all down already, every slot.
-            const std::size_t emptied = *domains.emptied();
-            bool dropped = level[emptied] < Last;
-            if (dropped)
-                ++level[emptied];
-            else
-                domains.forEachCrossing(emptied, [&](std::size_t other) {
-                    if (level[other] < Last && !domains.isGiven(other)) {
-                        ++level[other];
-                        dropped = true;
-                    }
-                });
-            if (!dropped)
-                for (std::size_t& l : level)
-                    l = std::min(l + 1, Last);
+            if (stop.reached()) {
+                result.outcome = FillResult::TimedOut;
+                return result;
+            }
+            level = settleFloors(domains, level, stop);
+            continue;
         }
         const bool last =
             std::all_of(level.begin(), level.end(), [](std::size_t l) { return l == Last; });
@@ -245,6 +293,10 @@ FillResult fillGrid(GridDomains& domains, std::uint64_t seed, const FillStop& st
             if (r == Search::Found) {
                 result.outcome = FillResult::Filled;
                 result.words = search.chosen();
+                if (reached)
+                    *reached = level;
+                if (weights)
+                    *weights = search.weights();
                 return result;
             }
             if (search.timedOut() || (r == Search::Stopped && spent >= maxDeadEnds)) {

@@ -34,9 +34,22 @@ struct FillResult
     std::optional<std::size_t> emptied;
 };
 
-// maxDeadEnds: how many dead ends the whole search may meet.
+// maxDeadEnds: how many dead ends the whole search may meet. settled: the
+// floors it starts from, as settleFloors gave them for these domains (else
+// it settles them itself); reached: where the floors were when it filled.
 FillResult fillGrid(GridDomains& domains, std::uint64_t seed, const FillStop& stop,
-                    std::uint64_t maxDeadEnds = ~std::uint64_t{0});
+                    std::uint64_t maxDeadEnds = ~std::uint64_t{0},
+                    const std::vector<std::size_t>* settled = nullptr,
+                    std::vector<std::size_t>* reached = nullptr,
+                    std::vector<double>* weights = nullptr);
+
+// The floors of a fill: each slot starts with the words that score at least
+// floorScore(level) (level 0 the highest, the last one 0). settleFloors
+// lowers the levels given, slot by slot, until the consistent domains at
+// those floors leave every slot a word; the domains are left as they were.
+std::uint8_t floorScore(std::size_t level);
+std::vector<std::size_t> settleFloors(GridDomains& domains, std::vector<std::size_t> level,
+                                      const FillStop& stop = {});
 
 // The fill whose scores, over the slots that are not given, add up to the
 // most, as far as `maxDeadEnds` dead ends can tell: a search that keeps the

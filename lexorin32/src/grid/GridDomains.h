@@ -1,14 +1,24 @@
 // The words each slot of a grid can still take, kept arc consistent: a word
 // stays only while each of its letters is still possible in the slot that
-// crosses it there. Each slot's words are a bitset over the words of its
-// length (WordIndex.h), each square holds the letters still possible there,
-// and narrowing goes from slot to square to crossing slot until nothing
-// changes.
+// crosses it there. Each square holds the letters still possible there, and
+// narrowing goes from slot to square to crossing slot until nothing changes.
+//
+// A slot's words are a bitset over the words of its length (WordIndex.h,
+// shared read-only by every search) while it has many, where narrowing to a
+// square's letters is a run of ANDs with the index's letter bitsets, and
+// whether a letter still has a word behind it is first asked of the block
+// where one was found last time. Once it has few words they are a list,
+// best first, with counts of its words by position and letter: narrowing
+// then reads only those words, and the counts tell at once which letters a
+// position still has.
 //
 // A slot whose squares are all given is given: its word is fixed, in the
 // dictionary or not, and no other slot may take it. For filling, changes can
-// be undone level by level (push, pop), and a word can be chosen for a slot or
-// ruled out of it.
+// be undone level by level (push, pop): each change of a block of a bitset,
+// of a square's letters or of a slot's bounds is written on a trail as it is
+// made (a short list and its counts are copied, once a level), so that the
+// memory a search needs grows with what it changed, never with copies of
+// whole bitsets.
 #pragma once
 
 #include "grid/FillStop.h"
@@ -37,6 +47,7 @@ public:
     const WordIndex& words() const { return m_words; }
     std::size_t slotCount() const { return m_slots.size(); }
     bool isGiven(std::size_t slot) const { return m_slots[slot].given; }
+    int length(std::size_t slot) const { return m_slots[slot].length; }
     // Which slots are given, as the fill improver takes them.
     std::vector<bool> givenSlots() const
     {
@@ -52,12 +63,21 @@ public:
     template <typename Each> void forEachWord(std::size_t slot, Each each) const
     {
         const SlotState& s = m_slots[slot];
+        if (s.listed) {
+            const std::uint32_t* list = m_lists.data() + s.firstListed;
+            for (std::uint32_t i = 0; i < s.count; ++i)
+                if (!each(std::size_t{list[i]}))
+                    return;
+            return;
+        }
         const std::uint64_t* bits = m_bits.data() + s.offset;
         for (std::uint32_t b = s.lo; b < s.hi; ++b)
             for (std::uint64_t w = bits[b]; w != 0; w &= w - 1)
                 if (!each(std::size_t{b} * 64 + static_cast<std::size_t>(__builtin_ctzll(w))))
                     return;
     }
+    // Whether the slot can still take word k.
+    bool has(std::size_t slot, std::size_t k) const;
     // The score of the slot's word k, and the best of its words' scores
     // (none for a given slot or one with no word left).
     std::uint8_t score(std::size_t slot, std::size_t k) const
@@ -69,9 +89,7 @@ public:
         const SlotState& s = m_slots[slot];
         if (s.given || s.count == 0)
             return std::nullopt;
-        const std::uint64_t first = m_bits[s.offset + s.lo];
-        return score(slot,
-                     std::size_t{s.lo} * 64 + static_cast<std::size_t>(__builtin_ctzll(first)));
+        return score(slot, firstWord(s));
     }
     // How much room word k leaves the slots that cross this one: the sum over
     // the crossings of the log of how many of their words keep its letter
@@ -107,19 +125,33 @@ public:
     std::uint32_t letters(int square) const { return m_letters[static_cast<std::size_t>(square)]; }
     // Every slot keeps only its words that score at least least[slot], then
     // consistency again (to the end, as makeConsistent).
-    bool keepScoring(const std::vector<std::uint8_t>& least);
+    bool keepScoring(const std::vector<std::uint8_t>& least, const FillStop& stop = {});
+    // The bytes its state and its trail take, as far as they have grown.
+    std::size_t memory() const;
+    // Blocks of bitsets read or written so far: a measure of the work done
+    // that, unlike time, is the same on every run.
+    std::uint64_t work() const { return m_work; }
 
 private:
     struct SlotState
     {
         int length = 0;
         bool given = false;
+        // Its words as a list (m_lists, m_counts, m_present) rather than the
+        // bits of m_bits, which then say nothing.
+        bool listed = false;
+        std::uint32_t count = 0;
         std::size_t offset = 0; // of the bitset in m_bits
         std::uint32_t blocks = 0;
-        std::uint32_t lo = 0, hi = 0; // the blocks outside [lo, hi) are zero
-        std::uint32_t count = 0;
-        std::uint32_t savedAt = 0; // the level stamp of its last saved copy
+        // Its words are in the blocks [lo, hi); those outside are not read.
+        std::uint32_t lo = 0, hi = 0;
+        std::uint32_t savedAt = 0; // the level stamp of its last saved bounds
         std::size_t firstCrossing = 0;
+        std::size_t firstResidue = 0; // of its positions' letters in m_residues
+        std::size_t firstListed = 0;  // in m_lists
+        std::uint32_t listable = 0;   // the most words its list holds
+        std::size_t firstCount = 0;   // in m_counts: [position][letter]
+        std::size_t firstPresent = 0; // in m_present: [position]
     };
     // Where a slot's square lies in the slot that crosses it there.
     struct Crossing
@@ -128,10 +160,17 @@ private:
         int slot = -1; // none for a square of one slot only
         int position = 0;
     };
-    struct SavedDomain
+    struct SavedBounds
     {
         std::uint32_t slot, lo, hi, count, savedAt;
-        std::size_t data; // where its blocks are in m_savedBits
+        bool listed;
+        // Where its list, counts and letters were kept, when listed.
+        std::size_t list, counts, present;
+    };
+    struct SavedBlock
+    {
+        std::uint64_t bits;
+        std::uint32_t at, savedAt;
     };
     struct SavedSquare
     {
@@ -140,10 +179,17 @@ private:
     };
     struct Mark
     {
-        std::size_t domains, bits, squares;
+        std::size_t bounds, blocks, squares, lists, counts, present;
         std::uint32_t stamp;
     };
 
+    std::size_t firstWord(const SlotState& s) const
+    {
+        if (s.listed)
+            return m_lists[s.firstListed];
+        return std::size_t{s.lo} * 64 +
+               static_cast<std::size_t>(__builtin_ctzll(m_bits[s.offset + s.lo]));
+    }
     bool propagate(bool toTheEnd, const FillStop* stop = nullptr);
     // Gives up the changes still queued: the slot has no word left.
     bool ranOut(std::size_t slot);
@@ -151,30 +197,59 @@ private:
     // Whether to read the slot's words' letters at `position` rather than OR
     // `bitsets` of the index's letter bitsets.
     bool readsText(const SlotState& s, int position, int bitsets);
-    // Keeps the slot's words that have one of `letters` at `position`.
-    void keepLetters(std::size_t slot, int position, std::uint32_t letters);
+    // Keeps the slot's words that have one of `letters` at `position`, where
+    // its words have none but those of `had`.
+    void keepLetters(std::size_t slot, int position, std::uint32_t letters, std::uint32_t had);
+    // Keeps the words of a listed slot that keep(k) keeps.
+    template <typename Keep> void keepListed(SlotState& s, Keep keep);
+    // Word k leaves a listed slot's counts.
+    void uncount(SlotState& s, std::size_t k);
     void removeWord(std::size_t slot, std::size_t k);
     void changed(std::size_t slot);
-    void save(std::size_t slot);
+    // Before a slot's bounds, count or list change.
+    void saveBounds(std::size_t slot);
+    void setBlock(std::size_t at, std::uint64_t bits)
+    {
+        // A block is saved once a level: what pop needs is its bits as the
+        // level found them.
+        if (!m_marks.empty() && m_blockSaved[at] != m_stamp) {
+            m_savedBlocks.push_back({m_bits[at], static_cast<std::uint32_t>(at), m_blockSaved[at]});
+            m_blockSaved[at] = m_stamp;
+        }
+        m_bits[at] = bits;
+    }
     void setLetters(int square, std::uint32_t letters);
     void recount(SlotState& s);
-    // The words outside [lo, hi) gone, and `count` left.
+    // The words outside [lo, hi) gone, and `count` left; a list once few.
     void trim(SlotState& s, std::uint32_t count);
+    void makeList(SlotState& s);
 
     const WordIndex& m_words;
     std::vector<SlotState> m_slots;
     std::vector<Crossing> m_crossings;
     std::vector<std::uint64_t> m_bits;
-    std::vector<std::uint32_t> m_letters; // per square
+    std::vector<std::uint32_t> m_blockSaved;              // per block: the stamp it was saved at
+    std::vector<std::uint32_t> m_letters;                 // per square
+    std::vector<std::vector<std::uint32_t>> m_sameLength; // non-given slots, by length
+    // Per slot, position and letter: the block where a word with that letter
+    // there was found last; a hint only, never undone.
+    std::vector<std::uint32_t> m_residues;
+    std::vector<std::uint32_t> m_lists;
+    std::vector<std::uint16_t> m_counts;
+    std::vector<std::uint32_t> m_present; // per slot and position: the letters counted
     // How often each length's position was read as text for want of bitsets.
     std::vector<std::uint8_t> m_textReads;
     std::vector<std::uint32_t> m_queue;
     std::vector<bool> m_queued;
     std::optional<std::size_t> m_emptied;
+    std::uint64_t m_work = 0;
 
-    std::vector<SavedDomain> m_savedDomains;
-    std::vector<std::uint64_t> m_savedBits;
+    std::vector<SavedBounds> m_savedBounds;
+    std::vector<SavedBlock> m_savedBlocks;
     std::vector<SavedSquare> m_savedSquares;
+    std::vector<std::uint32_t> m_savedLists;
+    std::vector<std::uint16_t> m_savedCounts;
+    std::vector<std::uint32_t> m_savedPresent;
     std::vector<Mark> m_marks;
     std::uint32_t m_stamp = 0, m_lastStamp = 0;
 

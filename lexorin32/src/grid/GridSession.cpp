@@ -1,8 +1,6 @@
 #include "grid/GridSession.h"
 
-#include "grid/DenseGridFiller.h"
-#include "grid/FillImprover.h"
-#include "grid/FillPortfolio.h"
+#include "grid/FillParts.h"
 #include "grid/FillStop.h"
 #include "grid/Filler.h"
 #include "grid/GridDomains.h"
@@ -26,12 +24,6 @@ std::string slotText(const Grid& grid, const Slot& slot)
     return text;
 }
 
-bool allLetters(const Grid& grid, const Slot& slot)
-{
-    return std::all_of(slot.squares.begin(), slot.squares.end(),
-                       [&](int q) { return isCapital(grid.squares[static_cast<std::size_t>(q)]); });
-}
-
 // The first two slots, all their letters given, with one entry.
 std::optional<std::pair<std::size_t, std::size_t>> repeatedEntry(const Grid& grid,
                                                                  const std::vector<Slot>& slots)
@@ -39,7 +31,7 @@ std::optional<std::pair<std::size_t, std::size_t>> repeatedEntry(const Grid& gri
     std::map<std::string, std::size_t> seen;
     std::optional<std::pair<std::size_t, std::size_t>> first;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (!allLetters(grid, slots[i]))
+        if (!isGiven(grid, slots[i]))
             continue;
         const auto [at, added] = seen.emplace(slotText(grid, slots[i]), i);
         if (!added && (!first || i < first->second))
@@ -151,7 +143,7 @@ GridFill GridSession::fill(const Grid& grid, const std::vector<Slot>& slots,
         const bool writes =
             std::any_of(slots[i].squares.begin(), slots[i].squares.end(),
                         [&](int q) { return mayChange[static_cast<std::size_t>(q)]; });
-        if (writes || allLetters(searched, slots[i])) {
+        if (writes || isGiven(searched, slots[i])) {
             kept.push_back(slots[i]);
             keptFrom.push_back(i);
         }
@@ -159,38 +151,19 @@ GridFill GridSession::fill(const Grid& grid, const std::vector<Slot>& slots,
 
     const std::size_t usable = usableProcessors();
     std::size_t threads = request.jobs == 0 ? usable : std::min(request.jobs, usable);
-    const FillStop stop(request.deadline, request.cancel);
-    const auto started = std::chrono::steady_clock::now();
-    const auto report = [&](std::size_t deepest, bool raising) {
-        if (!request.progress)
-            return;
-        FillProgress progress;
-        progress.slots = kept.size();
-        progress.deepest = deepest;
-        progress.raising = raising;
-        progress.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        request.progress(progress);
-    };
-    report(0, false);
+    std::size_t open = 0;
+    for (const Slot& slot : kept)
+        open += !isGiven(searched, slot);
+    FillWatch watch(request.progress, open);
+    const FillStop stop(request.deadline, request.cancel, &watch);
+    watch.report(true);
 
     const auto search = [&](std::size_t threadCount) {
-        GridDomains domains(searched, kept, m_words);
-        const std::vector<bool> given = domains.givenSlots();
-        FillResult result;
-        result.outcome = FillResult::TimedOut;
-        if (whole && suitsDenseFill(searched)) {
-            if (domains.makeConsistent())
-                result = fillDenseGrid(searched, kept, m_words, domains, request.seed, stop,
-                                       threadCount);
-            if (result.outcome == FillResult::TimedOut && !stop.reached())
-                result = fillGrid(domains, request.seed, stop);
-            if (result.outcome == FillResult::Filled)
-                improveFill(searched, kept, m_words, given, result.words, request.seed, stop);
-        } else {
-            result = fillBestOfRuns(searched, kept, m_words, request.seed, stop, threadCount);
-        }
-        return std::pair{result, given};
+        std::vector<bool> given;
+        for (const Slot& slot : kept)
+            given.push_back(isGiven(searched, slot));
+        return std::pair{
+            fillByParts(searched, kept, m_words, request.seed, stop, threadCount, whole), given};
     };
     std::optional<std::pair<FillResult, std::vector<bool>>> found;
     while (!found) {
@@ -218,7 +191,8 @@ GridFill GridSession::fill(const Grid& grid, const std::vector<Slot>& slots,
             answer.emptied = keptFrom[*result.emptied];
         return answer;
     }
-    report(kept.size(), true);
+    watch.reachedDepth(open);
+    watch.report(true);
     answer.outcome = GridFill::Outcome::Filled;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         if (given[i])

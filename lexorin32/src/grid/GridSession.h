@@ -23,14 +23,14 @@
 //
 // Faults: a fill that runs short of memory or cannot start its threads does
 // not end the process: it goes on with fewer threads, or answers OutOfMemory.
-// candidates() throws std::bad_alloc only when even one slot's domain cannot
-// be held.
+// candidates() throws std::bad_alloc when memory for the domains runs out.
 //
 // Seeds: the same grid, words and seed give the same fill whatever the number
 // of threads or processors, as long as the fill ends before its deadline.
 #pragma once
 
 #include "format/EntryInfo.h"
+#include "grid/FillStop.h"
 #include "grid/Grid.h"
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
@@ -141,19 +141,6 @@ struct CandidateRequest
 {
     // Set from another thread to give up: the answer is then cancelled().
     const std::atomic<bool>* cancel = nullptr;
-};
-
-// What a fill is doing, for a progress indication.
-struct FillProgress
-{
-    // The slots the fill has to fill, and the most of them that held a word
-    // at once in the search so far.
-    std::size_t slots = 0;
-    std::size_t deepest = 0;
-    // A fill was found and its scores are being raised.
-    bool raising = false;
-    // Since the fill began.
-    double seconds = 0;
 };
 
 struct FillRequest

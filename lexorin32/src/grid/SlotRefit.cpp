@@ -1,9 +1,12 @@
 #include "grid/SlotRefit.h"
 
+#include "grid/BitCount.h"
+
 #include "matching/Word.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace lexorin32 {
 
@@ -71,6 +74,7 @@ bool SlotRefit::refit(std::size_t slot)
     std::vector<std::uint32_t> allowed(n, 0);
     int current = m_index.score(length, m_words[slot]), most = 0;
     std::vector<std::uint64_t> fits;
+    std::vector<std::uint32_t> live;
     for (std::size_t p = 0; p < n; ++p) {
         choice[p].fill(NoWord);
         gain[p].fill(0);
@@ -98,20 +102,40 @@ bool SlotRefit::refit(std::size_t slot)
         }
         const int otherLength = m_slots[other].length();
         current += m_index.score(otherLength, m_words[other]);
-        // The words with the crossing's other letters, best first.
+        // The words with the crossing's other letters, best first: the
+        // blocks where the first two letters' words meet, then only those
+        // of them still holding words.
         const std::size_t blocks = m_index.blocks(otherLength);
-        fits.assign(blocks, ~std::uint64_t{0});
+        fits.clear();
+        live.clear();
+        bool first = true;
         for (int r = 0; r < otherLength; ++r) {
             if (r == c.position)
                 continue;
             const std::uint64_t* with =
                 m_index.withLetter(otherLength, r, letterIndex(letterAt(other, r)));
+            if (first) {
+                fits.assign(with, with + blocks);
+                for (std::size_t b = 0; b < blocks; ++b)
+                    if (fits[b] != 0)
+                        live.push_back(static_cast<std::uint32_t>(b));
+                first = false;
+                continue;
+            }
+            std::size_t kept = 0;
+            for (const std::uint32_t b : live)
+                if ((fits[b] &= with[b]) != 0)
+                    live[kept++] = b;
+            live.resize(kept);
+        }
+        if (first) {
+            fits.assign(blocks, ~std::uint64_t{0});
             for (std::size_t b = 0; b < blocks; ++b)
-                fits[b] &= with[b];
+                live.push_back(static_cast<std::uint32_t>(b));
         }
         int best = 0;
-        for (std::size_t b = 0; b < blocks && allowed[p] != (1u << AlphabetSize) - 1; ++b)
-            for (std::uint64_t w = fits[b]; w != 0; w &= w - 1) {
+        for (std::size_t i = 0; i < live.size() && allowed[p] != (1u << AlphabetSize) - 1; ++i)
+            for (std::uint64_t w = fits[live[i]], b = live[i]; w != 0; w &= w - 1) {
                 const std::size_t k = b * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
                 if (k >= m_index.count(otherLength) || usedElsewhere(other, k, other))
                     continue;
@@ -127,41 +151,61 @@ bool SlotRefit::refit(std::size_t slot)
         most += best;
     }
 
-    // The entry's words, best first, while one of them could still do better.
+    // The entry's words, best first, while one of them could still do better;
+    // only those with an allowed letter where the fewest letters are allowed.
     std::size_t chosen = NoWord;
     int bestValue = current;
     const std::size_t count = m_index.count(length);
-    for (std::size_t k = 0; k < count && m_index.score(length, k) + most > bestValue; ++k) {
-        const std::string_view word = m_index.word(length, k);
-        int value = m_index.score(length, k);
-        std::size_t p = 0;
-        for (; p < n; ++p) {
-            const int letter = letterIndex(word[p]);
-            if ((allowed[p] >> letter & 1) == 0)
-                break;
-            value += gain[p][static_cast<std::size_t>(letter)];
-        }
-        if (p < n || value <= bestValue || usedElsewhere(slot, k, slot))
-            continue;
-        // The new words must differ from one another: two crossings of one
-        // length may have picked the same word, or the entry's own.
-        std::vector<std::pair<int, std::size_t>> picked{{length, k}};
-        bool distinct = true;
-        for (std::size_t q = 0; q < n && distinct; ++q) {
-            const Crossing c = m_crossings[slot][q];
-            if (c.slot < 0 || m_given[static_cast<std::size_t>(c.slot)])
-                continue;
-            const std::pair<int, std::size_t> pick{
-                m_slots[static_cast<std::size_t>(c.slot)].length(),
-                choice[q][static_cast<std::size_t>(letterIndex(word[q]))]};
-            distinct = std::find(picked.begin(), picked.end(), pick) == picked.end();
-            picked.push_back(pick);
-        }
-        if (!distinct)
-            continue;
-        chosen = k;
-        bestValue = value;
+    std::size_t narrowest = 0;
+    for (std::size_t p = 1; p < n; ++p)
+        if (countBits(allowed[p]) < countBits(allowed[narrowest]))
+            narrowest = p;
+    const std::size_t blocks = m_index.blocks(length);
+    fits.assign(blocks, 0);
+    for (std::uint32_t rest = allowed[narrowest]; rest != 0; rest &= rest - 1) {
+        const std::uint64_t* with =
+            m_index.withLetter(length, static_cast<int>(narrowest), std::countr_zero(rest));
+        for (std::size_t b = 0; b < blocks; ++b)
+            fits[b] |= with[b];
     }
+    bool done = false;
+    for (std::size_t b = 0; b < blocks && !done; ++b)
+        for (std::uint64_t w = fits[b]; w != 0; w &= w - 1) {
+            const std::size_t k = b * 64 + static_cast<std::size_t>(__builtin_ctzll(w));
+            if (k >= count || m_index.score(length, k) + most <= bestValue) {
+                done = true;
+                break;
+            }
+            const std::string_view word = m_index.word(length, k);
+            int value = m_index.score(length, k);
+            std::size_t p = 0;
+            for (; p < n; ++p) {
+                const int letter = letterIndex(word[p]);
+                if ((allowed[p] >> letter & 1) == 0)
+                    break;
+                value += gain[p][static_cast<std::size_t>(letter)];
+            }
+            if (p < n || value <= bestValue || usedElsewhere(slot, k, slot))
+                continue;
+            // The new words must differ from one another: two crossings of one
+            // length may have picked the same word, or the entry's own.
+            std::vector<std::pair<int, std::size_t>> picked{{length, k}};
+            bool distinct = true;
+            for (std::size_t q = 0; q < n && distinct; ++q) {
+                const Crossing c = m_crossings[slot][q];
+                if (c.slot < 0 || m_given[static_cast<std::size_t>(c.slot)])
+                    continue;
+                const std::pair<int, std::size_t> pick{
+                    m_slots[static_cast<std::size_t>(c.slot)].length(),
+                    choice[q][static_cast<std::size_t>(letterIndex(word[q]))]};
+                distinct = std::find(picked.begin(), picked.end(), pick) == picked.end();
+                picked.push_back(pick);
+            }
+            if (!distinct)
+                continue;
+            chosen = k;
+            bestValue = value;
+        }
     if (chosen == NoWord)
         return false;
 
@@ -184,13 +228,16 @@ bool SlotRefit::refit(std::size_t slot)
     return true;
 }
 
-std::size_t SlotRefit::refitAll(std::size_t turns)
+std::size_t SlotRefit::refitAll(std::size_t turns, const FillStop* stop)
 {
     std::size_t raised = 0;
     for (std::size_t turn = 0; turn < turns; ++turn) {
         std::size_t before = raised;
-        for (std::size_t i = 0; i < m_slots.size(); ++i)
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            if (stop && i % 16 == 0 && stop->reached())
+                return raised;
             raised += refit(i);
+        }
         if (raised == before)
             break;
     }

@@ -8,6 +8,7 @@
 // (FillImprover.h) takes the first fill it meets.
 #pragma once
 
+#include "grid/FillStop.h"
 #include "grid/Slots.h"
 #include "grid/WordIndex.h"
 
@@ -31,7 +32,8 @@ public:
     bool refit(std::size_t slot);
     // Refits every slot, again and again, until a whole turn raises nothing
     // or `turns` turns are done; how many refits raised the fill.
-    std::size_t refitAll(std::size_t turns);
+    // A stop, when given, ends it early.
+    std::size_t refitAll(std::size_t turns, const FillStop* stop = nullptr);
 
 private:
     // Where a slot's square lies in the slot that crosses it there.

@@ -66,6 +66,14 @@ std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid)
     return slots;
 }
 
+bool isGiven(const Grid& grid, const Slot& slot)
+{
+    for (const int q : slot.squares)
+        if (!isCapital(grid.squares[static_cast<std::size_t>(q)]))
+            return false;
+    return true;
+}
+
 std::vector<std::array<SlotSquare, 2>> slotsThrough(const Grid& grid,
                                                     const std::vector<Slot>& slots)
 {

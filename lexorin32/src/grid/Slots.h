@@ -28,6 +28,10 @@ struct Slot
 // refused: a run of more than 32 squares, an empty square in no slot, no slot.
 std::variant<std::vector<Slot>, GridError> findSlots(const Grid& grid);
 
+// Whether every square of the slot holds a letter: the slot is given, its
+// entry fixed.
+bool isGiven(const Grid& grid, const Slot& slot);
+
 // The same slots of any grid, refusing nothing: for the files of a grid that
 // is still being drawn.
 std::vector<Slot> numberedSlots(const Grid& grid);
