@@ -88,6 +88,7 @@ GridWindow::GridWindow(GridWorkspace& workspace)
     connect(&m_document, &GridDocument::modifiedChanged, this, &GridWindow::updateTitle);
     connect(m_document.undoStack(), &QUndoStack::indexChanged, this, &GridWindow::updateTitle);
     connect(m_view, &GridView::cursorChanged, this, &GridWindow::cursorMoved);
+    connect(m_view, &GridView::zoomed, this, &GridWindow::keepSquareSize);
     connect(m_view, &GridView::refused, this,
             [this](const QString& why) { statusBar()->showMessage(why, 6000); });
     connect(&m_worker, &CandidateWorker::found, this, &GridWindow::candidatesFound);
@@ -251,8 +252,15 @@ void GridWindow::buildActions()
          [this] { m_clueList->setFocus(); });
     make(QStringLiteral("editClue"), tr("&Edit Clue"), {QKeySequence(tr("Ctrl+E"))},
          [this] { m_clueEdit->setFocus(); });
-    make(QStringLiteral("zoomIn"), tr("Zoom &In"), {QKeySequence::ZoomIn}, [this] { zoom(4); });
-    make(QStringLiteral("zoomOut"), tr("Zoom &Out"), {QKeySequence::ZoomOut}, [this] { zoom(-4); });
+    // Ctrl+= too: on most keyboards + is a shifted =.
+    make(QStringLiteral("zoomIn"), tr("Zoom &In"),
+         {QKeySequence::ZoomIn, QKeySequence(tr("Ctrl+="))}, [this] { m_view->zoomIn(); });
+    make(QStringLiteral("zoomOut"), tr("Zoom &Out"), {QKeySequence::ZoomOut},
+         [this] { m_view->zoomOut(); });
+    make(QStringLiteral("zoomFit"), tr("&Fit to Window"), {QKeySequence(tr("Ctrl+0"))}, [this] {
+        m_view->fitSquares();
+        keepSquareSize();
+    });
     make(QStringLiteral("keys"), tr("&Keys"), {QKeySequence::HelpContents}, [this] { showKeys(); });
     make(QStringLiteral("about"), tr("&About Lexorin! Grid"), {QKeySequence(tr("Ctrl+F1"))},
          [this] {
@@ -293,7 +301,9 @@ void GridWindow::buildLayout()
     meaningsArea->setFrameShape(QFrame::NoFrame);
     meaningsArea->setFixedHeight(fontMetrics().lineSpacing() * 5);
     m_meanings = new QLabel(meaningsArea);
-    m_meanings->setAccessibleName(tr("Meanings"));
+    // A reader reads a label's text as its name: what it is goes in the
+    // description, so that the text itself is heard.
+    m_meanings->setAccessibleDescription(tr("Meanings of the entry"));
     m_meanings->setWordWrap(true);
     m_meanings->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_meanings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -368,9 +378,9 @@ void GridWindow::buildLayout()
     setCentralWidget(central);
 
     m_candidateStatus = new QLabel(this);
-    m_candidateStatus->setAccessibleName(tr("Current slot"));
+    m_candidateStatus->setAccessibleDescription(tr("Candidates of the current slot"));
     m_stuckStatus = new QLabel(this);
-    m_stuckStatus->setAccessibleName(tr("Slots without candidates"));
+    m_stuckStatus->setAccessibleDescription(tr("Slots without candidates"));
     statusBar()->addPermanentWidget(m_candidateStatus);
     statusBar()->addPermanentWidget(m_stuckStatus);
 
@@ -422,7 +432,7 @@ void GridWindow::buildMenus()
     fillMenu(grid, {"", "useCandidate", "banCandidate"});
     fillMenu(menuBar()->addMenu(tr("G&o")), {"switchDirection", "nextSlot", "previousSlot", "",
                                              "goGrid", "goCandidates", "goClues", "editClue"});
-    fillMenu(menuBar()->addMenu(tr("&View")), {"zoomIn", "zoomOut"});
+    fillMenu(menuBar()->addMenu(tr("&View")), {"zoomIn", "zoomOut", "zoomFit"});
     fillMenu(menuBar()->addMenu(tr("O&ptions")), {"wordOptions", "bannedWords"});
     fillMenu(menuBar()->addMenu(tr("&Help")), {"keys", "about"});
 }
@@ -900,11 +910,10 @@ void GridWindow::printPreview()
     dialog.exec();
 }
 
-void GridWindow::zoom(int step)
+void GridWindow::keepSquareSize()
 {
-    m_view->setSquareSize(m_view->squareSize() + step);
     GridSettings settings = m_workspace.settings();
-    settings.squareSize = m_view->squareSize();
+    settings.squareSize = m_view->fitsSquares() ? 0 : m_view->squareSize();
     m_workspace.setSettings(settings);
 }
 

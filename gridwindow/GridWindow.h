@@ -102,7 +102,8 @@ private:
     bool writeTo(const QString& fileName, PuzzleFormat format);
     void print();
     void printPreview();
-    void zoom(int step);
+    // The squares' size (or the fit) as the user's setting.
+    void keepSquareSize();
     void showKeys();
 
     GridWorkspace& m_workspace;

@@ -22,6 +22,7 @@ private slots:
     void aClueClickedGoesToItsSlot();
     void meaningsOfACompleteEntry();
     void screenReadersGetNamedCellsAndLists();
+    void screenReadersHearTheStatusAndMeanings();
     void aSmallerGridAfterALargeOne();
 };
 
@@ -131,6 +132,27 @@ void GridCluesTest::screenReadersGetNamedCellsAndLists()
             inMenu = inMenu || qobject_cast<QMenu*>(widget);
         QVERIFY2(inMenu, qPrintable(action->objectName()));
     }
+}
+
+void GridCluesTest::screenReadersHearTheStatusAndMeanings()
+{
+    WordNetMeanings wordNet;
+    GridFixture f(QString(), &wordNet);
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("ABLE/..../..../...."));
+    QVERIFY(f.waitForCandidates());
+    QTRY_VERIFY(!f.window->meaningsLabel()->text().isEmpty());
+    // What a reader reads of each label is its text, not what it is for.
+    const auto heard = [](QWidget* label) {
+        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    };
+    QCOMPARE(heard(f.window->candidateStatus()), QStringLiteral("1A: 1 candidate"));
+    QVERIFY(heard(f.window->stuckStatus()).contains(QStringLiteral("candidates")));
+    QVERIFY(
+        heard(f.window->meaningsLabel()).contains(QStringLiteral("having the necessary means")));
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.window->meaningsLabel())
+                 ->text(QAccessible::Description)
+                 .isEmpty());
 }
 
 void GridCluesTest::aSmallerGridAfterALargeOne()
