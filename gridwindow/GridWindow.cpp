@@ -441,6 +441,7 @@ void GridWindow::startNew(int width, int height)
 {
     m_document.reset(GridDocument::blankPuzzle(width, height));
     m_fileName.clear();
+    m_fileFingerprint.clear();
     m_format = PuzzleFormat::Ipuz;
     m_keeper->setOriginal(QString());
     m_view->goToStart();
@@ -448,10 +449,22 @@ void GridWindow::startNew(int width, int height)
     updateSymmetryActions();
 }
 
+void GridWindow::startNamed(const QString& fileName)
+{
+    startNew(15, 15);
+    m_fileName = fileName;
+    m_format = PuzzleFiles::formatOf(fileName);
+    m_keeper->setOriginal(fileName);
+    updateTitle();
+    statusBar()->showMessage(
+        tr("%1 is a new file: Save writes it.").arg(QFileInfo(fileName).fileName()), 8000);
+}
+
 void GridWindow::showPuzzle(const PuzzleRead& read, const QString& fileName)
 {
     m_document.reset(read.puzzle);
     m_fileName = fileName;
+    m_fileFingerprint = read.fingerprint;
     m_format = read.format;
     m_keeper->setOriginal(fileName);
     m_view->goToStart();
@@ -472,6 +485,8 @@ bool GridWindow::recover(const KeptGrid& kept, const PuzzleRead& read)
     }
     m_keeper->keepNow();
     m_fileName = kept.original;
+    // Recovered, the grid replaces the file as it is now.
+    m_fileFingerprint = PuzzleFiles::fingerprint(kept.original);
     m_format = kept.original.isEmpty() ? read.format : PuzzleFiles::formatOf(kept.original);
     m_keeper->setOriginal(kept.original);
     m_view->goToStart();
@@ -752,6 +767,26 @@ bool GridWindow::save()
 {
     if (m_fileName.isEmpty())
         return saveAs();
+    // Another window or program wrote the file since it was read here: a
+    // save would silently undo its work.
+    if (const QByteArray now = PuzzleFiles::fingerprint(m_fileName);
+        !now.isEmpty() && now != m_fileFingerprint) {
+        QMessageBox box(QMessageBox::Warning, tr("Save"),
+                        tr("%1 was changed on disk since this window read it, perhaps by "
+                           "another window or program. Saving here replaces those changes "
+                           "with this grid.")
+                            .arg(QFileInfo(m_fileName).fileName()),
+                        QMessageBox::NoButton, this);
+        QPushButton* other = box.addButton(tr("Save &As..."), QMessageBox::AcceptRole);
+        QPushButton* replace = box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(other);
+        box.exec();
+        if (box.clickedButton() == other)
+            return saveAs();
+        if (box.clickedButton() != replace)
+            return false;
+    }
     const QStringList lost = PuzzleFiles::losses(m_document.puzzle(), m_format);
     if (!lost.isEmpty()) {
         QMessageBox box(
@@ -817,12 +852,14 @@ bool GridWindow::saveAs()
 
 bool GridWindow::writeTo(const QString& fileName, PuzzleFormat format)
 {
-    if (const auto error = PuzzleFiles::write(fileName, m_document.puzzle(), format)) {
+    const gridfiles::Puzzle puzzle = m_document.puzzle();
+    if (const auto error = PuzzleFiles::write(fileName, puzzle, format)) {
         QMessageBox::critical(this, tr("Save"),
                               tr("Cannot save %1: %2. The grid is still open, with its changes.")
                                   .arg(fileName, *error));
         return false;
     }
+    m_fileFingerprint = PuzzleFiles::fingerprint(puzzle, format);
     m_document.markSaved();
     statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(fileName).fileName()), 4000);
     return true;

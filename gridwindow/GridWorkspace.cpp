@@ -3,6 +3,7 @@
 #include "GridWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -93,6 +94,22 @@ GridWindow* GridWorkspace::open(const QString& fileName, GridWindow* into)
             window, tr("Open Grid"),
             tr("%1 was opened, with these remarks:\n\n%2")
                 .arg(QFileInfo(path).fileName(), puzzle.warnings.join(QLatin1Char('\n'))));
+    return window;
+}
+
+GridWindow* GridWorkspace::openOrStart(const QString& fileName, GridWindow* into)
+{
+    const QFileInfo file(fileName);
+    // A link to nothing is not a new name: open() says what is wrong.
+    if (file.exists() || file.isSymLink() || !file.absoluteDir().exists())
+        return open(fileName, into);
+    for (GridWindow* window : windows())
+        if (window->fileName() == file.absoluteFilePath()) {
+            window->activateWindow();
+            return window;
+        }
+    GridWindow* window = into && into->isPristine() ? into : newWindow();
+    window->startNamed(file.absoluteFilePath());
     return window;
 }
 

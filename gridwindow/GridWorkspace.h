@@ -46,6 +46,10 @@ public:
     // is pristine, else in a new window. Null when it could not be read (the
     // user was told why).
     GridWindow* open(const QString& fileName, GridWindow* into = nullptr);
+    // As open(), but a file not there yet, in a folder that is, becomes a
+    // blank grid that Save writes under its name, as an editor does with a
+    // name given on its command line.
+    GridWindow* openOrStart(const QString& fileName, GridWindow* into = nullptr);
     // Offers the grids of windows that did not close, one by one.
     void offerKeptGrids(QWidget* parent);
     QList<GridWindow*> windows() const;

@@ -1,12 +1,19 @@
 #include "PuzzleFiles.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
 std::string localName(const QString& fileName)
 {
     return QFile::encodeName(fileName).toStdString();
+}
+
+QByteArray digest(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 } // namespace
@@ -47,6 +54,9 @@ QStringList PuzzleFiles::nameFilters()
 
 std::variant<PuzzleRead, QString> PuzzleFiles::read(const QString& fileName)
 {
+    // Taken before the puzzle: a change in between shows as a change at the
+    // save, rather than going unseen.
+    const QByteArray before = fingerprint(fileName);
     auto read = gridfiles::readPuzzleFile(localName(fileName));
     if (const auto* failure = std::get_if<gridfiles::Failure>(&read))
         return QString::fromStdString(failure->reason);
@@ -54,6 +64,7 @@ std::variant<PuzzleRead, QString> PuzzleFiles::read(const QString& fileName)
     PuzzleRead result;
     result.puzzle = std::move(puzzle.puzzle);
     result.format = puzzle.format;
+    result.fingerprint = before;
     for (const std::string& warning : puzzle.warnings)
         result.warnings << QString::fromStdString(warning);
     return result;
@@ -65,6 +76,25 @@ std::optional<QString> PuzzleFiles::write(const QString& fileName, const gridfil
     if (const auto failure = gridfiles::writePuzzleFile(localName(fileName), puzzle, format))
         return QString::fromStdString(failure->reason);
     return std::nullopt;
+}
+
+QByteArray PuzzleFiles::fingerprint(const QString& fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return {};
+    QFile file(fileName);
+    // A file there but not readable differs from every file read.
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("unreadable");
+    return digest(file.read(static_cast<qint64>(gridfiles::MaxFileSize) + 1));
+}
+
+QByteArray PuzzleFiles::fingerprint(const gridfiles::Puzzle& puzzle, PuzzleFormat format)
+{
+    const auto bytes = gridfiles::puzzleBytes(puzzle, format);
+    const auto* text = std::get_if<std::string>(&bytes);
+    return text ? digest(QByteArrayView(text->data(), static_cast<qsizetype>(text->size())))
+                : QByteArray();
 }
 
 QStringList PuzzleFiles::losses(const gridfiles::Puzzle& puzzle, PuzzleFormat format)

@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
 
     GridWindow* first = workspace->newWindow();
     for (const QString& file : arguments.files)
-        workspace->open(file, first);
+        workspace->openOrStart(file, first);
     if (workspace->windows().isEmpty())
         return 1;
     workspace->offerKeptGrids(first);

@@ -5,7 +5,8 @@
 # `lexorin-dict grid` on the same grid, a fill compared with `lexorin-dict
 # fill` for the same seed, undone, the grid saved through the file dialog,
 # the file opened again in a new start, changed, the program ended by a
-# signal, and the change recovered at the next start.
+# signal, and the change recovered at the next start; a new file named on
+# the command line.
 # Usage (on an X server): desktop_grid_window.sh LEXORIN-GRID LEXORIN-DICT MAIN-DIC
 program=$1 tool=$2 main_dic=$3
 here=$(dirname "$0")
@@ -125,6 +126,21 @@ box=$(wait_for_window 'Recover Grid')
 key "$box" Return
 wait_for_window 'grid.txt\* - Lexorin! Grid' >/dev/null
 expect_grid "$pid" "$changed"
+kill -TERM "$pid"
+wait_for_exit "$pid"
+
+# A name not there yet, as an editor takes one: a blank grid that Save
+# writes under it, without asking for a name.
+start "$work/fresh.xd"
+box=$(wait_for_window 'Recover Grid')
+key "$box" Escape
+window=$(wait_for_window 'fresh.xd - Lexorin! Grid')
+[ ! -e "$work/fresh.xd" ] || fail "a file was made before Save"
+key "$window" F
+wait_for_window 'fresh.xd\* - Lexorin! Grid' >/dev/null
+key "$window" ctrl+s
+wait_for_window 'fresh.xd - Lexorin! Grid' >/dev/null
+grep -q '^F' "$work/fresh.xd" || fail "fresh.xd holds '$(cat "$work/fresh.xd")'"
 kill -TERM "$pid"
 wait_for_exit "$pid"
 echo PASS
