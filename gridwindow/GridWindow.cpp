@@ -654,8 +654,12 @@ void GridWindow::useCandidate(int row)
     std::vector<SquareChange> changes;
     for (int p = 0; p < s.length(); ++p)
         changes.push_back({s.squares[static_cast<std::size_t>(p)], word[p].toLatin1()});
-    if (!m_document.changeSquares(changes, tr("Entry %1").arg(word)))
+    if (!m_document.changeSquares(changes, tr("Entry %1").arg(word))) {
         statusBar()->showMessage(tr("The entry is locked: unlock it to change its letters."), 6000);
+        return;
+    }
+    // The list now holds only the entry written: the work goes on in the grid.
+    m_view->setFocus();
 }
 
 void GridWindow::banCandidate(int row)
@@ -929,19 +933,25 @@ PrintedPuzzle printedPuzzle(const GridDocument& document, const QString& fileNam
 void GridWindow::print()
 {
     QPrinter& device = printer();
+    const PrintedPuzzle printed = printedPuzzle(m_document, m_fileName);
+    // The job's name in the printer's queue, the PDF's title, and the name
+    // the dialog offers for a PDF: the puzzle's, not "print.pdf".
+    device.setDocName(printed.title);
     QPrintDialog dialog(&device, this);
     dialog.setWindowTitle(tr("Print Grid"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PuzzlePrinter(printedPuzzle(m_document, m_fileName)).print(device))
+    if (!PuzzlePrinter(printed).print(device))
         QMessageBox::warning(this, tr("Print Grid"), tr("The printer could not be used."));
 }
 
 void GridWindow::printPreview()
 {
+    const PrintedPuzzle printed = printedPuzzle(m_document, m_fileName);
+    printer().setDocName(printed.title);
     QPrintPreviewDialog dialog(&printer(), this);
     dialog.setWindowTitle(tr("Print Preview"));
-    const PuzzlePrinter pages(printedPuzzle(m_document, m_fileName));
+    const PuzzlePrinter pages(printed);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [&pages](QPrinter* device) { pages.print(*device); });
     dialog.exec();

@@ -279,6 +279,8 @@ void GridCandidatesTest::enterWritesACandidateInOneStep()
     const QString word = list->currentIndex().data().toString();
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(f.document().pattern(0), word);
+    // Back in the grid, where the next letter goes.
+    QCOMPARE(QApplication::focusWidget(), f.view());
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.document().pattern(0), QStringLiteral("C??"));
 }
