@@ -311,6 +311,16 @@ void GridView::move(int dRow, int dColumn, bool extend)
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Tab goes from entry to entry: Ctrl+Tab, and Ctrl+Shift+Tab back, leave
+    // the grid for the window's other controls. (The item view's own focus
+    // step would turn them into Tab.)
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (modifiers & Qt::ControlModifier)) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                    !(modifiers & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QTableView::keyPressEvent(event);
         return;

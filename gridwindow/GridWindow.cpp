@@ -307,6 +307,9 @@ void GridWindow::buildLayout()
     m_meanings->setWordWrap(true);
     m_meanings->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_meanings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // No stop of the Tab key that shows nothing: the lines are read where
+    // they are, by eye or by a screen reader.
+    meaningsArea->setFocusPolicy(Qt::NoFocus);
     meaningsArea->setWidget(m_meanings);
     leftLayout->addWidget(meaningsArea);
     connect(m_clueEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
