@@ -31,6 +31,7 @@ private slots:
     void typedLettersRefreshTheCandidates();
     void wordOptionsFollowTheDialogAndStay();
     void bannedWordsLeaveCandidatesAndAreKept();
+    void bansOfAnotherProgramStay();
     void enterWritesACandidateInOneStep();
     void anEntryTwiceIsMarked();
 };
@@ -265,6 +266,34 @@ void GridCandidatesTest::bannedWordsLeaveCandidatesAndAreKept()
     QVERIFY(f.waitForCandidates());
     QCOMPARE(shownCandidates(f.window).first(), banned);
     QVERIFY(f.workspace->banned().words().empty());
+}
+
+void GridCandidatesTest::bansOfAnotherProgramStay()
+{
+    // Two starts of lexorin-grid on one data folder, each banning the first
+    // candidate of its slot from the list, then one letting a word in again.
+    QTemporaryDir folder;
+    GridFixture one(folder.path()), two(folder.path());
+    QVERIFY(one.ready && two.ready);
+    one.setGrid(QStringLiteral("C../.#./..."));
+    two.setGrid(QStringLiteral("D../.#./..."));
+    QVERIFY(one.waitForCandidates() && two.waitForCandidates());
+    const QString first = shownCandidates(one.window).value(0);
+    const QString second = shownCandidates(two.window).value(0);
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+    one.window->banCandidate(0);
+    two.window->banCandidate(0);
+    const auto fileHolds = [&folder] {
+        QFile file(BannedWords::fileNameIn(folder.path()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    QCOMPARE(fileHolds(), QStringList({first, second}).join(QLatin1Char('\n')) + u'\n');
+    // The second knows the first's ban now; the first lets the second's word
+    // in again, and keeps its own ban.
+    QVERIFY(two.workspace->banned().contains(first));
+    QVERIFY(one.workspace->unban(second));
+    QCOMPARE(fileHolds(), first + u'\n');
+    QVERIFY(!QFile::exists(BannedWords::fileNameIn(folder.path()) + QStringLiteral(".lock")));
 }
 
 void GridCandidatesTest::enterWritesACandidateInOneStep()
