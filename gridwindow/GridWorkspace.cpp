@@ -113,6 +113,17 @@ GridWindow* GridWorkspace::openOrStart(const QString& fileName, GridWindow* into
     return window;
 }
 
+void GridWorkspace::tellDictionaryProblems(QWidget* parent) const
+{
+    const auto& [file, why] = m_dictionaries->userLeftOut();
+    if (file.empty())
+        return;
+    QMessageBox::warning(parent, tr("User Dictionary"),
+                         tr("The user dictionary %1 is left out: %2. Candidates and fills "
+                            "take the words of the main dictionary only.")
+                             .arg(QString::fromStdString(file), QString::fromStdString(why)));
+}
+
 void GridWorkspace::offerKeptGrids(QWidget* parent)
 {
     for (const KeptGrid& kept : GridKeeper::leftBehind(m_dataFolder)) {

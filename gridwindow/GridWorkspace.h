@@ -50,6 +50,8 @@ public:
     // blank grid that Save writes under its name, as an editor does with a
     // name given on its command line.
     GridWindow* openOrStart(const QString& fileName, GridWindow* into = nullptr);
+    // Tells, in a box, of a user dictionary that is there but was left out.
+    void tellDictionaryProblems(QWidget* parent) const;
     // Offers the grids of windows that did not close, one by one.
     void offerKeptGrids(QWidget* parent);
     QList<GridWindow*> windows() const;

@@ -6,7 +6,7 @@
 # fill` for the same seed, undone, the grid saved through the file dialog,
 # the file opened again in a new start, changed, the program ended by a
 # signal, and the change recovered at the next start; a new file named on
-# the command line.
+# the command line; an unusable user dictionary told in a box.
 # Usage (on an X server): desktop_grid_window.sh LEXORIN-GRID LEXORIN-DICT MAIN-DIC
 program=$1 tool=$2 main_dic=$3
 here=$(dirname "$0")
@@ -141,6 +141,19 @@ wait_for_window 'fresh.xd\* - Lexorin! Grid' >/dev/null
 key "$window" ctrl+s
 wait_for_window 'fresh.xd - Lexorin! Grid' >/dev/null
 grep -q '^F' "$work/fresh.xd" || fail "fresh.xd holds '$(cat "$work/fresh.xd")'"
+kill -TERM "$pid"
+wait_for_exit "$pid"
+
+# A user dictionary that cannot be used, started as from a menu (nobody reads
+# stderr): the window says so.
+(exec "$program" --main "$main_dic" --user /dev/zero >>"$work/program.log" 2>&1) &
+pid=$!
+pids+=("$pid")
+box=$(wait_for_window 'Recover Grid')
+key "$box" Escape
+box=$(wait_for_window 'User Dictionary')
+key "$box" Return
+wait_for_window 'Untitled - Lexorin! Grid' >/dev/null
 kill -TERM "$pid"
 wait_for_exit "$pid"
 echo PASS

@@ -11,10 +11,12 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -32,6 +34,8 @@ private slots:
     void wordOptionsFollowTheDialogAndStay();
     void bannedWordsLeaveCandidatesAndAreKept();
     void bansOfAnotherProgramStay();
+    void anUnusableUserDictionaryIsTold_data();
+    void anUnusableUserDictionaryIsTold();
     void enterWritesACandidateInOneStep();
     void anEntryTwiceIsMarked();
 };
@@ -294,6 +298,69 @@ void GridCandidatesTest::bansOfAnotherProgramStay()
     QVERIFY(one.workspace->unban(second));
     QCOMPARE(fileHolds(), first + u'\n');
     QVERIFY(!QFile::exists(BannedWords::fileNameIn(folder.path()) + QStringLiteral(".lock")));
+}
+
+void GridCandidatesTest::anUnusableUserDictionaryIsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why"); // empty: nothing to tell
+    QTest::newRow("a folder") << "folder"
+                              << "it is not a regular file";
+    QTest::newRow("a device") << "device"
+                              << "it is not a regular file";
+    QTest::newRow("too large") << "large"
+                               << "it is larger than 8 MiB";
+    QTest::newRow("missing") << "missing"
+                             << "";
+    QTest::newRow("words") << "words"
+                           << "";
+}
+
+void GridCandidatesTest::anUnusableUserDictionaryIsTold()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QString user = dir.filePath(QStringLiteral("User.dic"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("User.dic")));
+    } else if (kind == QLatin1String("device")) {
+        user = QStringLiteral("/dev/zero");
+    } else if (kind != QLatin1String("missing")) {
+        QFile file(user);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("large"))
+            QVERIFY(file.resize(9 << 20));
+        else
+            file.write("QWERTYZZ\n");
+    }
+    DictionaryFiles files;
+    files.mainFile = LEXORIN_RUN_DIR "/Main.Dic";
+    files.userFile = user.toStdString();
+    auto loaded = DictionaryWords::load(files);
+    QVERIFY(std::holds_alternative<std::shared_ptr<const DictionaryWords>>(loaded));
+    const auto dictionaries = std::get<std::shared_ptr<const DictionaryWords>>(loaded);
+    QCOMPARE(dictionaries->user() != nullptr, kind == QLatin1String("words"));
+
+    QTemporaryDir folder;
+    GridWorkspace workspace(dictionaries, folder.path(), nullptr);
+    GridWindow* window = workspace.newWindow();
+    QString said;
+    QTimer::singleShot(0, window, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    workspace.tellDictionaryProblems(window);
+    QCoreApplication::processEvents();
+    if (why.isEmpty()) {
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+        return;
+    }
+    QVERIFY2(
+        said.startsWith(QStringLiteral("The user dictionary %1 is left out: %2.").arg(user, why)),
+        qPrintable(said));
 }
 
 void GridCandidatesTest::enterWritesACandidateInOneStep()
