@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
     if (workspace->windows().isEmpty())
         return 1;
     workspace->offerKeptGrids(first);
-    workspace->tellDictionaryProblems(first);
+    workspace->tellWhatWasLeftOut(first);
 
     // The end of the desktop session: each window asks where it may, else its
     // grid is kept for the next start.

@@ -151,7 +151,7 @@ pid=$!
 pids+=("$pid")
 box=$(wait_for_window 'Recover Grid')
 key "$box" Escape
-box=$(wait_for_window 'User Dictionary')
+box=$(wait_for_window 'Words Left Out')
 key "$box" Return
 wait_for_window 'Untitled - Lexorin! Grid' >/dev/null
 kill -TERM "$pid"

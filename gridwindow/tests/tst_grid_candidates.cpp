@@ -34,8 +34,8 @@ private slots:
     void wordOptionsFollowTheDialogAndStay();
     void bannedWordsLeaveCandidatesAndAreKept();
     void bansOfAnotherProgramStay();
-    void anUnusableUserDictionaryIsTold_data();
-    void anUnusableUserDictionaryIsTold();
+    void whatTheStartLeftOutIsTold_data();
+    void whatTheStartLeftOutIsTold();
     void enterWritesACandidateInOneStep();
     void anEntryTwiceIsMarked();
 };
@@ -300,32 +300,35 @@ void GridCandidatesTest::bansOfAnotherProgramStay()
     QVERIFY(!QFile::exists(BannedWords::fileNameIn(folder.path()) + QStringLiteral(".lock")));
 }
 
-void GridCandidatesTest::anUnusableUserDictionaryIsTold_data()
+void GridCandidatesTest::whatTheStartLeftOutIsTold_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("why"); // empty: nothing to tell
-    QTest::newRow("a folder") << "folder"
-                              << "it is not a regular file";
-    QTest::newRow("a device") << "device"
-                              << "it is not a regular file";
-    QTest::newRow("too large") << "large"
-                               << "it is larger than 8 MiB";
+    QTest::addColumn<QString>("told"); // the start of the box's text; empty: no box
+    const QString user = QStringLiteral("The user dictionary %1 is left out: ");
+    QTest::newRow("a folder") << "folder" << user + "it is not a regular file.";
+    QTest::newRow("a device") << "device" << user + "it is not a regular file.";
+    QTest::newRow("too large") << "large" << user + "it is larger than 8 MiB.";
     QTest::newRow("missing") << "missing"
                              << "";
     QTest::newRow("words") << "words"
                            << "";
+    QTest::newRow("banned words unreadable")
+        << "banned"
+        << "The banned words of %2 are left out: it is not a regular file.";
 }
 
-void GridCandidatesTest::anUnusableUserDictionaryIsTold()
+void GridCandidatesTest::whatTheStartLeftOutIsTold()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, why);
-    QTemporaryDir dir;
+    QFETCH(QString, told);
+    QTemporaryDir dir, folder;
     QString user = dir.filePath(QStringLiteral("User.dic"));
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("User.dic")));
     } else if (kind == QLatin1String("device")) {
         user = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("banned")) {
+        QVERIFY(QDir().mkdir(BannedWords::fileNameIn(folder.path())));
     } else if (kind != QLatin1String("missing")) {
         QFile file(user);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -342,7 +345,6 @@ void GridCandidatesTest::anUnusableUserDictionaryIsTold()
     const auto dictionaries = std::get<std::shared_ptr<const DictionaryWords>>(loaded);
     QCOMPARE(dictionaries->user() != nullptr, kind == QLatin1String("words"));
 
-    QTemporaryDir folder;
     GridWorkspace workspace(dictionaries, folder.path(), nullptr);
     GridWindow* window = workspace.newWindow();
     QString said;
@@ -352,15 +354,15 @@ void GridCandidatesTest::anUnusableUserDictionaryIsTold()
             box->accept();
         }
     });
-    workspace.tellDictionaryProblems(window);
+    workspace.tellWhatWasLeftOut(window);
     QCoreApplication::processEvents();
-    if (why.isEmpty()) {
+    if (told.isEmpty()) {
         QVERIFY2(said.isEmpty(), qPrintable(said));
         return;
     }
-    QVERIFY2(
-        said.startsWith(QStringLiteral("The user dictionary %1 is left out: %2.").arg(user, why)),
-        qPrintable(said));
+    told = told.contains(QLatin1String("%2")) ? told.arg(BannedWords::fileNameIn(folder.path()))
+                                              : told.arg(user);
+    QVERIFY2(said.startsWith(told), qPrintable(said));
 }
 
 void GridCandidatesTest::enterWritesACandidateInOneStep()
