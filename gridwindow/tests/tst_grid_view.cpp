@@ -113,6 +113,10 @@ void GridViewTest::squaresFillTheRoom()
     QCoreApplication::processEvents();
     if (size < GridView::LargestSquare)
         QVERIFY2(view->squareSize() > size, qPrintable(QString::number(view->squareSize())));
+    // And back: the margins that centred the larger grid hold nothing up.
+    f.window->resize(window);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->squareSize(), size);
 }
 
 void GridViewTest::aLargeGridScrolls()
