@@ -1,8 +1,9 @@
 #include "PuzzleFiles.h"
 
+#include "files/RegularFile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -80,13 +81,21 @@ std::optional<QString> PuzzleFiles::write(const QString& fileName, const gridfil
 
 QByteArray PuzzleFiles::fingerprint(const QString& fileName)
 {
-    if (!QFileInfo::exists(fileName))
+    // Opened as the readers open a file: a FIFO at the name must not hold
+    // the window up, nor a device feed it for ever.
+    auto file = lexorin32::RegularFile::open(localName(fileName), gridfiles::MaxFileSize);
+    switch (file.status()) {
+    case lexorin32::RegularFile::Status::Missing:
         return {};
-    QFile file(fileName);
-    // A file there but not readable differs from every file read.
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("unreadable");
-    return digest(file.read(static_cast<qint64>(gridfiles::MaxFileSize) + 1));
+    case lexorin32::RegularFile::Status::Open:
+        break;
+    default:
+        // There, but no file a window reads: unlike any file read.
+        return QByteArrayLiteral("no puzzle file");
+    }
+    QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
+    bytes.resize(static_cast<qsizetype>(file.read(bytes.data(), file.size())));
+    return file.failed() ? QByteArrayLiteral("no puzzle file") : digest(bytes);
 }
 
 QByteArray PuzzleFiles::fingerprint(const gridfiles::Puzzle& puzzle, PuzzleFormat format)

@@ -16,7 +16,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
 #include <QWindow>
+#include <sys/stat.h>
 
 class GridFilesTest : public QObject
 {
@@ -35,6 +37,7 @@ private slots:
     void aFileChangedSinceItWasReadAsksFirst_data();
     void aFileChangedSinceItWasReadAsksFirst();
     void aNewNameFromTheCommandLine();
+    void aFifoHoldsNothingUp();
 };
 
 namespace {
@@ -396,6 +399,22 @@ void GridFilesTest::aNewNameFromTheCommandLine()
     QCOMPARE(refused.said.size(), 1);
     QVERIFY(refused.said[0].startsWith(QStringLiteral("Cannot open x.ipuz: ")));
     QCOMPARE(f.workspace->windows().size(), 1);
+}
+
+void GridFilesTest::aFifoHoldsNothingUp()
+{
+    // A FIFO nobody writes: opening it for reading would wait for ever.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ipuz"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    GridFixture f;
+    QVERIFY(f.ready);
+    Answers answers(QString(), {});
+    QVERIFY(!f.workspace->open(fifo, f.window));
+    QCOMPARE(answers.said.size(), 1);
+    QVERIFY2(answers.said[0].startsWith(QStringLiteral("Cannot open pipe.ipuz: ")),
+             qPrintable(answers.said[0]));
+    QVERIFY(PuzzleFiles::fingerprint(fifo) != PuzzleFiles::fingerprint(QString()));
 }
 
 QTEST_MAIN(GridFilesTest)
