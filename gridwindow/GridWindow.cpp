@@ -770,47 +770,59 @@ QString formatLabel(PuzzleFormat format)
 
 } // namespace
 
+namespace {
+
+enum class SaveAnswer
+{
+    SaveAs,
+    Go,
+    Cancel
+};
+
+// A question before a save: Save As (the default), `go` to save anyway, or
+// Cancel.
+SaveAnswer askBeforeSaving(QWidget* parent, const QString& text, const QString& go)
+{
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Save"), text, QMessageBox::NoButton, parent);
+    QPushButton* other = box.addButton(QObject::tr("Save &As..."), QMessageBox::AcceptRole);
+    QPushButton* anyway = box.addButton(go, QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(other);
+    box.exec();
+    return box.clickedButton() == other    ? SaveAnswer::SaveAs
+           : box.clickedButton() == anyway ? SaveAnswer::Go
+                                           : SaveAnswer::Cancel;
+}
+
+} // namespace
+
 bool GridWindow::save()
 {
     if (m_fileName.isEmpty())
         return saveAs();
+    const QString name = QFileInfo(m_fileName).fileName();
     // Another window or program wrote the file since it was read here: a
     // save would silently undo its work.
     if (const QByteArray now = PuzzleFiles::fingerprint(m_fileName);
         !now.isEmpty() && now != m_fileFingerprint) {
-        QMessageBox box(QMessageBox::Warning, tr("Save"),
-                        tr("%1 was changed on disk since this window read it, perhaps by "
-                           "another window or program. Saving here replaces those changes "
-                           "with this grid.")
-                            .arg(QFileInfo(m_fileName).fileName()),
-                        QMessageBox::NoButton, this);
-        QPushButton* other = box.addButton(tr("Save &As..."), QMessageBox::AcceptRole);
-        QPushButton* replace = box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(other);
-        box.exec();
-        if (box.clickedButton() == other)
-            return saveAs();
-        if (box.clickedButton() != replace)
-            return false;
+        const SaveAnswer answer = askBeforeSaving(
+            this,
+            tr("%1 was changed on disk since this window read it, perhaps by another window "
+               "or program. Saving here replaces those changes with this grid.")
+                .arg(name),
+            tr("&Replace"));
+        if (answer != SaveAnswer::Go)
+            return answer == SaveAnswer::SaveAs && saveAs();
     }
     const QStringList lost = PuzzleFiles::losses(m_document.puzzle(), m_format);
     if (!lost.isEmpty()) {
-        QMessageBox box(
-            QMessageBox::Warning, tr("Save"),
-            tr("%1 is a %2 file, which cannot hold %3: saved there, they would be "
-               "lost.")
-                .arg(QFileInfo(m_fileName).fileName(), formatLabel(m_format), listed(lost)),
-            QMessageBox::NoButton, this);
-        QPushButton* other = box.addButton(tr("Save &As..."), QMessageBox::AcceptRole);
-        QPushButton* anyway = box.addButton(tr("Save &Without Them"), QMessageBox::DestructiveRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(other);
-        box.exec();
-        if (box.clickedButton() == other)
-            return saveAs();
-        if (box.clickedButton() != anyway)
-            return false;
+        const SaveAnswer answer = askBeforeSaving(
+            this,
+            tr("%1 is a %2 file, which cannot hold %3: saved there, they would be lost.")
+                .arg(name, formatLabel(m_format), listed(lost)),
+            tr("Save &Without Them"));
+        if (answer != SaveAnswer::Go)
+            return answer == SaveAnswer::SaveAs && saveAs();
     }
     return writeTo(m_fileName, m_format);
 }
