@@ -582,7 +582,9 @@ void GridWindow::showCurrentClue()
     const QString name = QString::fromStdString(s.name());
     m_clueLabel->setText(tr("C&lue %1 %2:").arg(name, ClueModel::enumeration(s)));
     m_clueEdit->setEnabled(true);
-    m_clueEdit->setAccessibleName(tr("Clue %1").arg(name));
+    // Set only when it changes: each setting tells a screen reader anew.
+    if (const QString clueName = tr("Clue %1").arg(name); m_clueEdit->accessibleName() != clueName)
+        m_clueEdit->setAccessibleName(clueName);
     if (m_clueEdit->text() != m_document.clue(slot))
         m_clueEdit->setText(m_document.clue(slot));
     m_clueEdit->setPlaceholderText(tr("The clue of %1").arg(name));

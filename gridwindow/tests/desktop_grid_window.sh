@@ -64,11 +64,21 @@ key "$dialog" Return
 expect_grid "$pid" "$(printf '.....\n.....\n.....\n.....\n.....')"
 
 # A block on the last square of the first row brings its mate; Tab goes to
-# 1A, where the theme entry goes.
+# 1A, where the theme entry goes. A screen reader hears the status bar's new
+# counts meanwhile, and no clue line renamed to the name it had.
+accessible_tree "$pid" --events 6 >"$work/events.txt" &
+watcher=$!
+for _ in $(seq 50); do grep -q watching "$work/events.txt" && break; sleep 0.1; done
+sleep 2 # until the program has heard of the listener
 key "$window" Right Right Right Right period Tab
 xdotool type --delay 40 'LOVE'
 drawn=$(printf 'LOVE#\n.....\n.....\n.....\n#....')
 expect_grid "$pid" "$drawn"
+wait "$watcher"
+grep -qE $'^name-changed\tlabel\t1A: [0-9]+ candidates?$' "$work/events.txt" ||
+    fail "no new count was heard: $(cat "$work/events.txt")"
+! grep -q $'^name-changed\ttext\tClue' "$work/events.txt" ||
+    fail "the clue line was renamed: $(cat "$work/events.txt")"
 [ "$(xdotool getwindowname "$window")" = 'Untitled* - Lexorin! Grid' ] ||
     fail "the title is '$(xdotool getwindowname "$window")'"
 
