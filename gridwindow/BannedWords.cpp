@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace {
@@ -78,25 +79,44 @@ bool BannedWords::contains(const QString& word) const
 bool BannedWords::ban(const QString& word)
 {
     const std::string w = wordOf(word);
-    if (w.empty() || m_words.contains(w))
+    if (w.empty())
         return true;
-    m_words.insert(w);
-    if (save())
-        return true;
-    m_words.erase(w);
-    return false;
+    return update([&w](std::set<std::string>& words) { words.insert(w); });
 }
 
 bool BannedWords::unban(const QString& word)
 {
     const std::string w = wordOf(word);
-    if (!m_words.contains(w))
+    if (w.empty())
         return true;
-    m_words.erase(w);
-    if (save())
-        return true;
-    m_words.insert(w);
-    return false;
+    return update([&w](std::set<std::string>& words) { words.erase(w); });
+}
+
+bool BannedWords::update(const std::function<void(std::set<std::string>&)>& change)
+{
+    if (m_fileName.isEmpty())
+        return save(); // says there is no folder
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    // Another program's read and write do not come between this one's.
+    QLockFile lock(m_fileName + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(5000)) {
+        m_error = QStringLiteral("another program holds %1").arg(lock.fileName());
+        return false;
+    }
+    BannedWords now(m_fileName);
+    if (!now.load()) {
+        m_error = QStringLiteral("%1 could not be read (%2), and is left as it is")
+                      .arg(m_fileName, now.error());
+        return false;
+    }
+    change(now.m_words);
+    if (!now.save()) {
+        m_error = now.error();
+        return false;
+    }
+    *this = std::move(now);
+    return true;
 }
 
 bool BannedWords::save()

@@ -33,8 +33,17 @@ public:
     const lexorin32::Dictionary& main() const;
     // Null when there is no user dictionary.
     const lexorin32::Dictionary* user() const;
+    // A user dictionary file that is there but was left out (as lexorin-dict
+    // says on stderr): its name, shown, and why ("it is not a regular file");
+    // both empty when it was read or there is none.
+    struct LeftOut
+    {
+        std::string file, why;
+    };
+    const LeftOut& userLeftOut() const { return m_userLeftOut; }
 
 private:
     DictionaryWords() = default;
     std::unique_ptr<cli::Dictionaries> m_dictionaries;
+    LeftOut m_userLeftOut;
 };

@@ -58,6 +58,12 @@ void FillRunner::poll()
     m_job.reset();
     if (m_dialog) {
         m_dialog->disconnect(this);
+        // Gone now, not only at its deletion: a box telling the outcome runs
+        // a loop of its own, in which the dialog's timer would show it still
+        // "filling" over the box. (Deleted later: this may run from its own
+        // Cancel.)
+        m_dialog->reset();
+        m_dialog->hide();
         m_dialog->deleteLater();
     }
     emit finished(answer);

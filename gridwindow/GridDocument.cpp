@@ -2,6 +2,7 @@
 
 #include "Symmetry.h"
 
+#include <QRegularExpression>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -269,8 +270,26 @@ bool GridDocument::toggleBlock(int square)
     return changeSquares(changes, to == lexorin32::Block ? tr("Block") : tr("Remove Block"));
 }
 
-void GridDocument::setClue(int slot, const QString& clue)
+namespace {
+
+// A clue, a title, an author or a copyright is one line: a line break pasted
+// into it (a line edit keeps them) becomes a blank, and one at either end
+// goes. A file format could not hold it, or would show it as two lines.
+QString oneLine(const QString& text)
 {
+    static const QRegularExpression breaks(QStringLiteral("[ \\t]*[\\r\\n]+[ \\t]*"));
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString joined = text;
+    joined.replace(breaks, QStringLiteral(" "));
+    return joined.trimmed();
+}
+
+} // namespace
+
+void GridDocument::setClue(int slot, const QString& text)
+{
+    const QString clue = oneLine(text);
     if (clue == this->clue(slot))
         return;
     m_undo.push(new ClueEdit(this, keyOf(slot), this->clue(slot), clue));
@@ -292,7 +311,7 @@ void GridDocument::setInfo(const QString& title, const QString& author, const QS
                            const QString& notes)
 {
     std::array<QString, 4> before{m_title, m_author, m_copyright, m_notes};
-    std::array<QString, 4> after{title, author, copyright, notes};
+    std::array<QString, 4> after{oneLine(title), oneLine(author), oneLine(copyright), notes};
     if (before != after)
         m_undo.push(new InfoEdit(this, std::move(before), std::move(after)));
 }

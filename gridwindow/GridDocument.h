@@ -86,7 +86,8 @@ public:
     bool toggleBlock(int square);
     // The squares under the symmetry that a block on `square` brings.
     std::vector<int> blockSquares(int square) const;
-    void setClue(int slot, const QString& clue);
+    // A clue is one line: line breaks in it become blanks.
+    void setClue(int slot, const QString& text);
     void setLocked(int slot, bool locked);
     void setSymmetry(gridfiles::Symmetry symmetry);
     void setInfo(const QString& title, const QString& author, const QString& copyright,

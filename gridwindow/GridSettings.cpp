@@ -14,7 +14,7 @@ GridSettings GridSettings::load()
     s.offensive = settings.value(QStringLiteral("words/offensive"), false).toBool();
     s.seed = settings.value(QStringLiteral("fill/seed"), 0).toULongLong();
     s.fillSeconds = std::clamp(settings.value(QStringLiteral("fill/seconds"), 60).toInt(), 1, 3600);
-    s.squareSize = std::clamp(settings.value(QStringLiteral("view/squareSize"), 0).toInt(), 0, 96);
+    s.squareSize = std::clamp(settings.value(QStringLiteral("view/squareSize"), 0).toInt(), 0, 160);
     return s;
 }
 

@@ -18,7 +18,7 @@ struct GridSettings
     // As lexorin-dict fill's --seed and --timeout.
     std::uint64_t seed = 0;
     int fillSeconds = 60;
-    int squareSize = 0; // pixels; 0 for the size the font suggests
+    int squareSize = 0; // pixels; 0 for as large as the window has room for
 
     static GridSettings load();
     void save() const;

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -40,7 +42,12 @@ GridView::GridView(GridModel* model, QWidget* parent) : QTableView(parent), m_mo
     // Tab goes from slot to slot here; Ctrl+Tab leaves the grid.
     setTabKeyNavigation(true);
     setAccessibleName(tr("Grid"));
-    setSquareSize(std::max(28, fontMetrics().height() * 2));
+    // The grid floats in the window's colour; a grid larger than the view
+    // scrolls smoothly, by pixels rather than whole squares.
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_chosenSize = std::max(28, fontMetrics().height() * 2);
     // A grid of another size: the cursor starts again where its owner puts
     // it, once every part of the window knows the new grid.
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
@@ -52,18 +59,93 @@ GridView::GridView(GridModel* model, QWidget* parent) : QTableView(parent), m_mo
 
 void GridView::setSquareSize(int pixels)
 {
-    m_squareSize = std::clamp(pixels, 12, 96);
+    m_fit = false;
+    m_chosenSize = std::clamp(pixels, SmallestSquare, LargestSquare);
     layOut();
+}
+
+void GridView::fitSquares()
+{
+    m_fit = true;
+    layOut();
+}
+
+void GridView::zoomIn()
+{
+    setSquareSize(std::max(m_shownSize + 2, m_shownSize * 5 / 4));
+    emit zoomed();
+}
+
+void GridView::zoomOut()
+{
+    setSquareSize(std::min(m_shownSize - 2, m_shownSize * 4 / 5));
+    emit zoomed();
+}
+
+int GridView::smallestFit() const
+{
+    // A number in the corner and a letter beneath it, each of a size that
+    // reads: smaller squares, and a large grid scrolls.
+    return std::max(18, fontMetrics().height() + 4);
 }
 
 void GridView::layOut()
 {
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setDefaultSectionSize(m_squareSize);
-    verticalHeader()->setDefaultSectionSize(m_squareSize);
+    const int columns = std::max(1, m_model->columnCount());
+    const int rows = std::max(1, m_model->rowCount());
+    const QSize room = contentsRect().size();
+    int size = m_chosenSize;
+    if (m_fit)
+        size = std::clamp(std::min(room.width() / columns, room.height() / rows), smallestFit(),
+                          LargestSquare);
+    // A grid larger than the view in one direction takes a scroll bar's room
+    // from the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool wide = false, tall = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        wide = columns * size > room.width() - (tall ? bar : 0);
+        tall = rows * size > room.height() - (wide ? bar : 0);
+    }
+    const int spareWidth = wide ? 0 : room.width() - (tall ? bar : 0) - columns * size;
+    const int spareHeight = tall ? 0 : room.height() - (wide ? bar : 0) - rows * size;
+    if (size != m_shownSize) {
+        m_shownSize = size;
+        horizontalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setMinimumSectionSize(1);
+        horizontalHeader()->setDefaultSectionSize(size);
+        verticalHeader()->setDefaultSectionSize(size);
+    }
+    setViewportMargins(spareWidth / 2, spareHeight / 2, spareWidth - spareWidth / 2,
+                       spareHeight - spareHeight / 2);
     updateGeometry();
     viewport()->update();
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    layOut();
+}
+
+void GridView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        layOut();
+}
+
+void GridView::wheelEvent(QWheelEvent* event)
+{
+    // Ctrl with the wheel zooms, as in a browser or a viewer.
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (event->angleDelta().y() > 0)
+            zoomIn();
+        else if (event->angleDelta().y() < 0)
+            zoomOut();
+        event->accept();
+        return;
+    }
+    QTableView::wheelEvent(event);
 }
 
 int GridView::currentSlot() const
@@ -229,6 +311,16 @@ void GridView::move(int dRow, int dColumn, bool extend)
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Tab goes from entry to entry: Ctrl+Tab, and Ctrl+Shift+Tab back, leave
+    // the grid for the window's other controls. (The item view's own focus
+    // step would turn them into Tab.)
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (modifiers & Qt::ControlModifier)) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                    !(modifiers & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QTableView::keyPressEvent(event);
         return;

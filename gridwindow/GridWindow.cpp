@@ -88,6 +88,7 @@ GridWindow::GridWindow(GridWorkspace& workspace)
     connect(&m_document, &GridDocument::modifiedChanged, this, &GridWindow::updateTitle);
     connect(m_document.undoStack(), &QUndoStack::indexChanged, this, &GridWindow::updateTitle);
     connect(m_view, &GridView::cursorChanged, this, &GridWindow::cursorMoved);
+    connect(m_view, &GridView::zoomed, this, &GridWindow::keepSquareSize);
     connect(m_view, &GridView::refused, this,
             [this](const QString& why) { statusBar()->showMessage(why, 6000); });
     connect(&m_worker, &CandidateWorker::found, this, &GridWindow::candidatesFound);
@@ -251,8 +252,15 @@ void GridWindow::buildActions()
          [this] { m_clueList->setFocus(); });
     make(QStringLiteral("editClue"), tr("&Edit Clue"), {QKeySequence(tr("Ctrl+E"))},
          [this] { m_clueEdit->setFocus(); });
-    make(QStringLiteral("zoomIn"), tr("Zoom &In"), {QKeySequence::ZoomIn}, [this] { zoom(4); });
-    make(QStringLiteral("zoomOut"), tr("Zoom &Out"), {QKeySequence::ZoomOut}, [this] { zoom(-4); });
+    // Ctrl+= too: on most keyboards + is a shifted =.
+    make(QStringLiteral("zoomIn"), tr("Zoom &In"),
+         {QKeySequence::ZoomIn, QKeySequence(tr("Ctrl+="))}, [this] { m_view->zoomIn(); });
+    make(QStringLiteral("zoomOut"), tr("Zoom &Out"), {QKeySequence::ZoomOut},
+         [this] { m_view->zoomOut(); });
+    make(QStringLiteral("zoomFit"), tr("&Fit to Window"), {QKeySequence(tr("Ctrl+0"))}, [this] {
+        m_view->fitSquares();
+        keepSquareSize();
+    });
     make(QStringLiteral("keys"), tr("&Keys"), {QKeySequence::HelpContents}, [this] { showKeys(); });
     make(QStringLiteral("about"), tr("&About Lexorin! Grid"), {QKeySequence(tr("Ctrl+F1"))},
          [this] {
@@ -293,10 +301,15 @@ void GridWindow::buildLayout()
     meaningsArea->setFrameShape(QFrame::NoFrame);
     meaningsArea->setFixedHeight(fontMetrics().lineSpacing() * 5);
     m_meanings = new QLabel(meaningsArea);
-    m_meanings->setAccessibleName(tr("Meanings"));
+    // A reader reads a label's text as its name: what it is goes in the
+    // description, so that the text itself is heard.
+    m_meanings->setAccessibleDescription(tr("Meanings of the entry"));
     m_meanings->setWordWrap(true);
     m_meanings->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_meanings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // No stop of the Tab key that shows nothing: the lines are read where
+    // they are, by eye or by a screen reader.
+    meaningsArea->setFocusPolicy(Qt::NoFocus);
     meaningsArea->setWidget(m_meanings);
     leftLayout->addWidget(meaningsArea);
     connect(m_clueEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -368,9 +381,9 @@ void GridWindow::buildLayout()
     setCentralWidget(central);
 
     m_candidateStatus = new QLabel(this);
-    m_candidateStatus->setAccessibleName(tr("Current slot"));
+    m_candidateStatus->setAccessibleDescription(tr("Candidates of the current slot"));
     m_stuckStatus = new QLabel(this);
-    m_stuckStatus->setAccessibleName(tr("Slots without candidates"));
+    m_stuckStatus->setAccessibleDescription(tr("Slots without candidates"));
     statusBar()->addPermanentWidget(m_candidateStatus);
     statusBar()->addPermanentWidget(m_stuckStatus);
 
@@ -422,7 +435,7 @@ void GridWindow::buildMenus()
     fillMenu(grid, {"", "useCandidate", "banCandidate"});
     fillMenu(menuBar()->addMenu(tr("G&o")), {"switchDirection", "nextSlot", "previousSlot", "",
                                              "goGrid", "goCandidates", "goClues", "editClue"});
-    fillMenu(menuBar()->addMenu(tr("&View")), {"zoomIn", "zoomOut"});
+    fillMenu(menuBar()->addMenu(tr("&View")), {"zoomIn", "zoomOut", "zoomFit"});
     fillMenu(menuBar()->addMenu(tr("O&ptions")), {"wordOptions", "bannedWords"});
     fillMenu(menuBar()->addMenu(tr("&Help")), {"keys", "about"});
 }
@@ -431,6 +444,7 @@ void GridWindow::startNew(int width, int height)
 {
     m_document.reset(GridDocument::blankPuzzle(width, height));
     m_fileName.clear();
+    m_fileFingerprint.clear();
     m_format = PuzzleFormat::Ipuz;
     m_keeper->setOriginal(QString());
     m_view->goToStart();
@@ -438,10 +452,22 @@ void GridWindow::startNew(int width, int height)
     updateSymmetryActions();
 }
 
+void GridWindow::startNamed(const QString& fileName)
+{
+    startNew(15, 15);
+    m_fileName = fileName;
+    m_format = PuzzleFiles::formatOf(fileName);
+    m_keeper->setOriginal(fileName);
+    updateTitle();
+    statusBar()->showMessage(
+        tr("%1 is a new file: Save writes it.").arg(QFileInfo(fileName).fileName()), 8000);
+}
+
 void GridWindow::showPuzzle(const PuzzleRead& read, const QString& fileName)
 {
     m_document.reset(read.puzzle);
     m_fileName = fileName;
+    m_fileFingerprint = read.fingerprint;
     m_format = read.format;
     m_keeper->setOriginal(fileName);
     m_view->goToStart();
@@ -462,6 +488,8 @@ bool GridWindow::recover(const KeptGrid& kept, const PuzzleRead& read)
     }
     m_keeper->keepNow();
     m_fileName = kept.original;
+    // Recovered, the grid replaces the file as it is now.
+    m_fileFingerprint = PuzzleFiles::fingerprint(kept.original);
     m_format = kept.original.isEmpty() ? read.format : PuzzleFiles::formatOf(kept.original);
     m_keeper->setOriginal(kept.original);
     m_view->goToStart();
@@ -554,7 +582,9 @@ void GridWindow::showCurrentClue()
     const QString name = QString::fromStdString(s.name());
     m_clueLabel->setText(tr("C&lue %1 %2:").arg(name, ClueModel::enumeration(s)));
     m_clueEdit->setEnabled(true);
-    m_clueEdit->setAccessibleName(tr("Clue %1").arg(name));
+    // Set only when it changes: each setting tells a screen reader anew.
+    if (const QString clueName = tr("Clue %1").arg(name); m_clueEdit->accessibleName() != clueName)
+        m_clueEdit->setAccessibleName(clueName);
     if (m_clueEdit->text() != m_document.clue(slot))
         m_clueEdit->setText(m_document.clue(slot));
     m_clueEdit->setPlaceholderText(tr("The clue of %1").arg(name));
@@ -629,8 +659,12 @@ void GridWindow::useCandidate(int row)
     std::vector<SquareChange> changes;
     for (int p = 0; p < s.length(); ++p)
         changes.push_back({s.squares[static_cast<std::size_t>(p)], word[p].toLatin1()});
-    if (!m_document.changeSquares(changes, tr("Entry %1").arg(word)))
+    if (!m_document.changeSquares(changes, tr("Entry %1").arg(word))) {
         statusBar()->showMessage(tr("The entry is locked: unlock it to change its letters."), 6000);
+        return;
+    }
+    // The list now holds only the entry written: the work goes on in the grid.
+    m_view->setFocus();
 }
 
 void GridWindow::banCandidate(int row)
@@ -738,27 +772,59 @@ QString formatLabel(PuzzleFormat format)
 
 } // namespace
 
+namespace {
+
+enum class SaveAnswer
+{
+    SaveAs,
+    Go,
+    Cancel
+};
+
+// A question before a save: Save As (the default), `go` to save anyway, or
+// Cancel.
+SaveAnswer askBeforeSaving(QWidget* parent, const QString& text, const QString& go)
+{
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Save"), text, QMessageBox::NoButton, parent);
+    QPushButton* other = box.addButton(QObject::tr("Save &As..."), QMessageBox::AcceptRole);
+    QPushButton* anyway = box.addButton(go, QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(other);
+    box.exec();
+    return box.clickedButton() == other    ? SaveAnswer::SaveAs
+           : box.clickedButton() == anyway ? SaveAnswer::Go
+                                           : SaveAnswer::Cancel;
+}
+
+} // namespace
+
 bool GridWindow::save()
 {
     if (m_fileName.isEmpty())
         return saveAs();
+    const QString name = QFileInfo(m_fileName).fileName();
+    // Another window or program wrote the file since it was read here: a
+    // save would silently undo its work.
+    if (const QByteArray now = PuzzleFiles::fingerprint(m_fileName);
+        !now.isEmpty() && now != m_fileFingerprint) {
+        const SaveAnswer answer = askBeforeSaving(
+            this,
+            tr("%1 was changed on disk since this window read it, perhaps by another window "
+               "or program. Saving here replaces those changes with this grid.")
+                .arg(name),
+            tr("&Replace"));
+        if (answer != SaveAnswer::Go)
+            return answer == SaveAnswer::SaveAs && saveAs();
+    }
     const QStringList lost = PuzzleFiles::losses(m_document.puzzle(), m_format);
     if (!lost.isEmpty()) {
-        QMessageBox box(
-            QMessageBox::Warning, tr("Save"),
-            tr("%1 is a %2 file, which cannot hold %3: saved there, they would be "
-               "lost.")
-                .arg(QFileInfo(m_fileName).fileName(), formatLabel(m_format), listed(lost)),
-            QMessageBox::NoButton, this);
-        QPushButton* other = box.addButton(tr("Save &As..."), QMessageBox::AcceptRole);
-        QPushButton* anyway = box.addButton(tr("Save &Without Them"), QMessageBox::DestructiveRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(other);
-        box.exec();
-        if (box.clickedButton() == other)
-            return saveAs();
-        if (box.clickedButton() != anyway)
-            return false;
+        const SaveAnswer answer = askBeforeSaving(
+            this,
+            tr("%1 is a %2 file, which cannot hold %3: saved there, they would be lost.")
+                .arg(name, formatLabel(m_format), listed(lost)),
+            tr("Save &Without Them"));
+        if (answer != SaveAnswer::Go)
+            return answer == SaveAnswer::SaveAs && saveAs();
     }
     return writeTo(m_fileName, m_format);
 }
@@ -807,12 +873,14 @@ bool GridWindow::saveAs()
 
 bool GridWindow::writeTo(const QString& fileName, PuzzleFormat format)
 {
-    if (const auto error = PuzzleFiles::write(fileName, m_document.puzzle(), format)) {
+    const gridfiles::Puzzle puzzle = m_document.puzzle();
+    if (const auto error = PuzzleFiles::write(fileName, puzzle, format)) {
         QMessageBox::critical(this, tr("Save"),
                               tr("Cannot save %1: %2. The grid is still open, with its changes.")
                                   .arg(fileName, *error));
         return false;
     }
+    m_fileFingerprint = PuzzleFiles::fingerprint(puzzle, format);
     m_document.markSaved();
     statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(fileName).fileName()), 4000);
     return true;
@@ -882,29 +950,34 @@ PrintedPuzzle printedPuzzle(const GridDocument& document, const QString& fileNam
 void GridWindow::print()
 {
     QPrinter& device = printer();
+    const PrintedPuzzle printed = printedPuzzle(m_document, m_fileName);
+    // The job's name in the printer's queue, the PDF's title, and the name
+    // the dialog offers for a PDF: the puzzle's, not "print.pdf".
+    device.setDocName(printed.title);
     QPrintDialog dialog(&device, this);
     dialog.setWindowTitle(tr("Print Grid"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PuzzlePrinter(printedPuzzle(m_document, m_fileName)).print(device))
+    if (!PuzzlePrinter(printed).print(device))
         QMessageBox::warning(this, tr("Print Grid"), tr("The printer could not be used."));
 }
 
 void GridWindow::printPreview()
 {
+    const PrintedPuzzle printed = printedPuzzle(m_document, m_fileName);
+    printer().setDocName(printed.title);
     QPrintPreviewDialog dialog(&printer(), this);
     dialog.setWindowTitle(tr("Print Preview"));
-    const PuzzlePrinter pages(printedPuzzle(m_document, m_fileName));
+    const PuzzlePrinter pages(printed);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [&pages](QPrinter* device) { pages.print(*device); });
     dialog.exec();
 }
 
-void GridWindow::zoom(int step)
+void GridWindow::keepSquareSize()
 {
-    m_view->setSquareSize(m_view->squareSize() + step);
     GridSettings settings = m_workspace.settings();
-    settings.squareSize = m_view->squareSize();
+    settings.squareSize = m_view->fitsSquares() ? 0 : m_view->squareSize();
     m_workspace.setSettings(settings);
 }
 

@@ -54,6 +54,8 @@ public:
     // A blank document, or a puzzle read from a file (not yet modified).
     void startNew(int width, int height);
     void showPuzzle(const PuzzleRead& read, const QString& fileName);
+    // A blank document for a file not there yet, which Save writes.
+    void startNamed(const QString& fileName);
     // A grid kept by a window that did not close, taken up unsaved.
     bool recover(const KeptGrid& kept, const PuzzleRead& read);
     // Untitled, unchanged and blank: a file opened goes here, not into a new window.
@@ -102,7 +104,8 @@ private:
     bool writeTo(const QString& fileName, PuzzleFormat format);
     void print();
     void printPreview();
-    void zoom(int step);
+    // The squares' size (or the fit) as the user's setting.
+    void keepSquareSize();
     void showKeys();
 
     GridWorkspace& m_workspace;
@@ -121,6 +124,8 @@ private:
     QLabel* m_candidateStatus = nullptr;
     QLabel* m_stuckStatus = nullptr;
     QString m_fileName;
+    // The file as this window last read or wrote it (PuzzleFiles::fingerprint).
+    QByteArray m_fileFingerprint;
     PuzzleFormat m_format = PuzzleFormat::Ipuz;
     int m_shownSlot = -2; // the slot whose candidates the list shows
     QTimer m_meaningsTimer;

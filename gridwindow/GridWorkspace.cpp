@@ -3,6 +3,7 @@
 #include "GridWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -14,9 +15,11 @@ GridWorkspace::GridWorkspace(std::shared_ptr<const DictionaryWords> dictionaries
       m_meanings(meanings), m_settings(GridSettings::load()),
       m_banned(BannedWords::fileNameIn(dataFolder))
 {
-    if (!m_banned.load())
+    if (!m_banned.load()) {
+        m_bannedLeftOut = m_banned.error();
         qWarning("lexorin-grid: the banned words of %s are left out: %s",
                  qPrintable(m_banned.fileName()), qPrintable(m_banned.error()));
+    }
     m_words = std::make_unique<WordSupply>(m_dictionaries, m_settings.wordChoice(m_banned.words()));
 }
 
@@ -94,6 +97,38 @@ GridWindow* GridWorkspace::open(const QString& fileName, GridWindow* into)
             tr("%1 was opened, with these remarks:\n\n%2")
                 .arg(QFileInfo(path).fileName(), puzzle.warnings.join(QLatin1Char('\n'))));
     return window;
+}
+
+GridWindow* GridWorkspace::openOrStart(const QString& fileName, GridWindow* into)
+{
+    const QFileInfo file(fileName);
+    // A link to nothing is not a new name: open() says what is wrong.
+    if (file.exists() || file.isSymLink() || !file.absoluteDir().exists())
+        return open(fileName, into);
+    for (GridWindow* window : windows())
+        if (window->fileName() == file.absoluteFilePath()) {
+            window->activateWindow();
+            return window;
+        }
+    GridWindow* window = into && into->isPristine() ? into : newWindow();
+    window->startNamed(file.absoluteFilePath());
+    return window;
+}
+
+void GridWorkspace::tellWhatWasLeftOut(QWidget* parent) const
+{
+    // Said on stderr too, which a window started from a menu has nobody read.
+    QStringList told;
+    if (const auto& [file, why] = m_dictionaries->userLeftOut(); !file.empty())
+        told << tr("The user dictionary %1 is left out: %2. Candidates and fills take the "
+                   "words of the main dictionary only.")
+                    .arg(QString::fromStdString(file), QString::fromStdString(why));
+    if (!m_bannedLeftOut.isEmpty())
+        told << tr("The banned words of %1 are left out: %2. Candidates and fills may hold "
+                   "them, and no word can be banned until the file can be read.")
+                    .arg(m_banned.fileName(), m_bannedLeftOut);
+    if (!told.isEmpty())
+        QMessageBox::warning(parent, tr("Words Left Out"), told.join(QStringLiteral("\n\n")));
 }
 
 void GridWorkspace::offerKeptGrids(QWidget* parent)

@@ -46,6 +46,13 @@ public:
     // is pristine, else in a new window. Null when it could not be read (the
     // user was told why).
     GridWindow* open(const QString& fileName, GridWindow* into = nullptr);
+    // As open(), but a file not there yet, in a folder that is, becomes a
+    // blank grid that Save writes under its name, as an editor does with a
+    // name given on its command line.
+    GridWindow* openOrStart(const QString& fileName, GridWindow* into = nullptr);
+    // Tells, in a box, of what the start had to leave out: a user dictionary
+    // or a file of banned words that is there but could not be read.
+    void tellWhatWasLeftOut(QWidget* parent) const;
     // Offers the grids of windows that did not close, one by one.
     void offerKeptGrids(QWidget* parent);
     QList<GridWindow*> windows() const;
@@ -66,4 +73,5 @@ private:
     BannedWords m_banned;
     std::unique_ptr<WordSupply> m_words;
     QList<QPointer<GridWindow>> m_windows;
+    QString m_bannedLeftOut; // why the banned words could not be read at the start
 };

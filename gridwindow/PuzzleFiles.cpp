@@ -1,5 +1,8 @@
 #include "PuzzleFiles.h"
 
+#include "files/RegularFile.h"
+
+#include <QCryptographicHash>
 #include <QFile>
 
 namespace {
@@ -7,6 +10,11 @@ namespace {
 std::string localName(const QString& fileName)
 {
     return QFile::encodeName(fileName).toStdString();
+}
+
+QByteArray digest(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 } // namespace
@@ -47,6 +55,9 @@ QStringList PuzzleFiles::nameFilters()
 
 std::variant<PuzzleRead, QString> PuzzleFiles::read(const QString& fileName)
 {
+    // Taken before the puzzle: a change in between shows as a change at the
+    // save, rather than going unseen.
+    const QByteArray before = fingerprint(fileName);
     auto read = gridfiles::readPuzzleFile(localName(fileName));
     if (const auto* failure = std::get_if<gridfiles::Failure>(&read))
         return QString::fromStdString(failure->reason);
@@ -54,6 +65,7 @@ std::variant<PuzzleRead, QString> PuzzleFiles::read(const QString& fileName)
     PuzzleRead result;
     result.puzzle = std::move(puzzle.puzzle);
     result.format = puzzle.format;
+    result.fingerprint = before;
     for (const std::string& warning : puzzle.warnings)
         result.warnings << QString::fromStdString(warning);
     return result;
@@ -65,6 +77,33 @@ std::optional<QString> PuzzleFiles::write(const QString& fileName, const gridfil
     if (const auto failure = gridfiles::writePuzzleFile(localName(fileName), puzzle, format))
         return QString::fromStdString(failure->reason);
     return std::nullopt;
+}
+
+QByteArray PuzzleFiles::fingerprint(const QString& fileName)
+{
+    // Opened as the readers open a file: a FIFO at the name must not hold
+    // the window up, nor a device feed it for ever.
+    auto file = lexorin32::RegularFile::open(localName(fileName), gridfiles::MaxFileSize);
+    switch (file.status()) {
+    case lexorin32::RegularFile::Status::Missing:
+        return {};
+    case lexorin32::RegularFile::Status::Open:
+        break;
+    default:
+        // There, but no file a window reads: unlike any file read.
+        return QByteArrayLiteral("no puzzle file");
+    }
+    QByteArray bytes(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
+    bytes.resize(static_cast<qsizetype>(file.read(bytes.data(), file.size())));
+    return file.failed() ? QByteArrayLiteral("no puzzle file") : digest(bytes);
+}
+
+QByteArray PuzzleFiles::fingerprint(const gridfiles::Puzzle& puzzle, PuzzleFormat format)
+{
+    const auto bytes = gridfiles::puzzleBytes(puzzle, format);
+    const auto* text = std::get_if<std::string>(&bytes);
+    return text ? digest(QByteArrayView(text->data(), static_cast<qsizetype>(text->size())))
+                : QByteArray();
 }
 
 QStringList PuzzleFiles::losses(const gridfiles::Puzzle& puzzle, PuzzleFormat format)

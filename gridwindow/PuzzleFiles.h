@@ -8,6 +8,7 @@
 
 #include "gridfiles/PuzzleFile.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,9 @@ struct PuzzleRead
     PuzzleFormat format = PuzzleFormat::Text;
     // What the file had that could not be taken as it was, one line each.
     QStringList warnings;
+    // The file as it was read (fingerprint()), to tell at a save whether
+    // another window or program has written it since.
+    QByteArray fingerprint;
 };
 
 class PuzzleFiles
@@ -43,6 +47,11 @@ public:
     // went well, else why not.
     static std::optional<QString> write(const QString& fileName, const gridfiles::Puzzle& puzzle,
                                         PuzzleFormat format);
+    // A digest of the file's bytes as they are now; empty when there is no
+    // such file.
+    static QByteArray fingerprint(const QString& fileName);
+    // The digest of the file that write() makes of the puzzle.
+    static QByteArray fingerprint(const gridfiles::Puzzle& puzzle, PuzzleFormat format);
     // The parts of this puzzle the format leaves out ("the clues", "the
     // symmetry"), for a question before the save.
     static QStringList losses(const gridfiles::Puzzle& puzzle, PuzzleFormat format);

@@ -71,10 +71,11 @@ int main(int argc, char* argv[])
 
     GridWindow* first = workspace->newWindow();
     for (const QString& file : arguments.files)
-        workspace->open(file, first);
+        workspace->openOrStart(file, first);
     if (workspace->windows().isEmpty())
         return 1;
     workspace->offerKeptGrids(first);
+    workspace->tellWhatWasLeftOut(first);
 
     // The end of the desktop session: each window asks where it may, else its
     // grid is kept for the next start.

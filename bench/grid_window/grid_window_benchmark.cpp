@@ -82,7 +82,7 @@ struct Sample
 void latencies(GridWorkspace& workspace, GridWindow& window, const QString& file, int samples,
                std::mt19937& random, std::vector<double>& holds)
 {
-    window.showPuzzle({readGrid(file), PuzzleFormat::Text, {}}, file);
+    window.showPuzzle({readGrid(file), PuzzleFormat::Text, {}, {}}, file);
     waitForCandidates(window);
     GridDocument& document = window.document();
     GridView* view = window.gridView();
@@ -151,7 +151,7 @@ void latencies(GridWorkspace& workspace, GridWindow& window, const QString& file
 void bursts(GridWindow& window, const QString& file, std::mt19937& random,
             std::vector<double>& holds)
 {
-    window.showPuzzle({readGrid(file), PuzzleFormat::Text, {}}, file);
+    window.showPuzzle({readGrid(file), PuzzleFormat::Text, {}, {}}, file);
     waitForCandidates(window);
     for (int burst = 0; burst < 20; ++burst) {
         window.gridView()->goToSlot(
@@ -171,7 +171,7 @@ void bursts(GridWindow& window, const QString& file, std::mt19937& random,
 
 void fills(GridWindow& window, const QString& file, const QString& mainDic, const QString& tool)
 {
-    window.showPuzzle({readGrid(file), PuzzleFormat::Text, {}}, file);
+    window.showPuzzle({readGrid(file), PuzzleFormat::Text, {}, {}}, file);
     waitForCandidates(window);
     double cpu = cpuSeconds(RUSAGE_SELF);
     const double gui = cpuSeconds(RUSAGE_THREAD);

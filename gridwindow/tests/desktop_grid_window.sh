@@ -5,7 +5,8 @@
 # `lexorin-dict grid` on the same grid, a fill compared with `lexorin-dict
 # fill` for the same seed, undone, the grid saved through the file dialog,
 # the file opened again in a new start, changed, the program ended by a
-# signal, and the change recovered at the next start.
+# signal, and the change recovered at the next start; a new file named on
+# the command line; an unusable user dictionary told in a box.
 # Usage (on an X server): desktop_grid_window.sh LEXORIN-GRID LEXORIN-DICT MAIN-DIC
 program=$1 tool=$2 main_dic=$3
 here=$(dirname "$0")
@@ -63,11 +64,21 @@ key "$dialog" Return
 expect_grid "$pid" "$(printf '.....\n.....\n.....\n.....\n.....')"
 
 # A block on the last square of the first row brings its mate; Tab goes to
-# 1A, where the theme entry goes.
+# 1A, where the theme entry goes. A screen reader hears the status bar's new
+# counts meanwhile, and no clue line renamed to the name it had.
+accessible_tree "$pid" --events 6 >"$work/events.txt" &
+watcher=$!
+for _ in $(seq 50); do grep -q watching "$work/events.txt" && break; sleep 0.1; done
+sleep 2 # until the program has heard of the listener
 key "$window" Right Right Right Right period Tab
 xdotool type --delay 40 'LOVE'
 drawn=$(printf 'LOVE#\n.....\n.....\n.....\n#....')
 expect_grid "$pid" "$drawn"
+wait "$watcher"
+grep -qE $'^name-changed\tlabel\t1A: [0-9]+ candidates?$' "$work/events.txt" ||
+    fail "no new count was heard: $(cat "$work/events.txt")"
+! grep -q $'^name-changed\ttext\tClue' "$work/events.txt" ||
+    fail "the clue line was renamed: $(cat "$work/events.txt")"
 [ "$(xdotool getwindowname "$window")" = 'Untitled* - Lexorin! Grid' ] ||
     fail "the title is '$(xdotool getwindowname "$window")'"
 
@@ -125,6 +136,34 @@ box=$(wait_for_window 'Recover Grid')
 key "$box" Return
 wait_for_window 'grid.txt\* - Lexorin! Grid' >/dev/null
 expect_grid "$pid" "$changed"
+kill -TERM "$pid"
+wait_for_exit "$pid"
+
+# A name not there yet, as an editor takes one: a blank grid that Save
+# writes under it, without asking for a name.
+start "$work/fresh.xd"
+box=$(wait_for_window 'Recover Grid')
+key "$box" Escape
+window=$(wait_for_window 'fresh.xd - Lexorin! Grid')
+[ ! -e "$work/fresh.xd" ] || fail "a file was made before Save"
+key "$window" F
+wait_for_window 'fresh.xd\* - Lexorin! Grid' >/dev/null
+key "$window" ctrl+s
+wait_for_window 'fresh.xd - Lexorin! Grid' >/dev/null
+grep -q '^F' "$work/fresh.xd" || fail "fresh.xd holds '$(cat "$work/fresh.xd")'"
+kill -TERM "$pid"
+wait_for_exit "$pid"
+
+# A user dictionary that cannot be used, started as from a menu (nobody reads
+# stderr): the window says so.
+(exec "$program" --main "$main_dic" --user /dev/zero >>"$work/program.log" 2>&1) &
+pid=$!
+pids+=("$pid")
+box=$(wait_for_window 'Recover Grid')
+key "$box" Escape
+box=$(wait_for_window 'Words Left Out')
+key "$box" Return
+wait_for_window 'Untitled - Lexorin! Grid' >/dev/null
 kill -TERM "$pid"
 wait_for_exit "$pid"
 echo PASS

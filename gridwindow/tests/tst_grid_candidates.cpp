@@ -11,10 +11,12 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,6 +33,9 @@ private slots:
     void typedLettersRefreshTheCandidates();
     void wordOptionsFollowTheDialogAndStay();
     void bannedWordsLeaveCandidatesAndAreKept();
+    void bansOfAnotherProgramStay();
+    void whatTheStartLeftOutIsTold_data();
+    void whatTheStartLeftOutIsTold();
     void enterWritesACandidateInOneStep();
     void anEntryTwiceIsMarked();
 };
@@ -267,6 +272,99 @@ void GridCandidatesTest::bannedWordsLeaveCandidatesAndAreKept()
     QVERIFY(f.workspace->banned().words().empty());
 }
 
+void GridCandidatesTest::bansOfAnotherProgramStay()
+{
+    // Two starts of lexorin-grid on one data folder, each banning the first
+    // candidate of its slot from the list, then one letting a word in again.
+    QTemporaryDir folder;
+    GridFixture one(folder.path()), two(folder.path());
+    QVERIFY(one.ready && two.ready);
+    one.setGrid(QStringLiteral("C../.#./..."));
+    two.setGrid(QStringLiteral("D../.#./..."));
+    QVERIFY(one.waitForCandidates() && two.waitForCandidates());
+    const QString first = shownCandidates(one.window).value(0);
+    const QString second = shownCandidates(two.window).value(0);
+    QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+    one.window->banCandidate(0);
+    two.window->banCandidate(0);
+    const auto fileHolds = [&folder] {
+        QFile file(BannedWords::fileNameIn(folder.path()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    QCOMPARE(fileHolds(), QStringList({first, second}).join(QLatin1Char('\n')) + u'\n');
+    // The second knows the first's ban now; the first lets the second's word
+    // in again, and keeps its own ban.
+    QVERIFY(two.workspace->banned().contains(first));
+    QVERIFY(one.workspace->unban(second));
+    QCOMPARE(fileHolds(), first + u'\n');
+    QVERIFY(!QFile::exists(BannedWords::fileNameIn(folder.path()) + QStringLiteral(".lock")));
+}
+
+void GridCandidatesTest::whatTheStartLeftOutIsTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told"); // the start of the box's text; empty: no box
+    const QString user = QStringLiteral("The user dictionary %1 is left out: ");
+    QTest::newRow("a folder") << "folder" << user + "it is not a regular file.";
+    QTest::newRow("a device") << "device" << user + "it is not a regular file.";
+    QTest::newRow("too large") << "large" << user + "it is larger than 8 MiB.";
+    QTest::newRow("missing") << "missing"
+                             << "";
+    QTest::newRow("words") << "words"
+                           << "";
+    QTest::newRow("banned words unreadable")
+        << "banned"
+        << "The banned words of %2 are left out: it is not a regular file.";
+}
+
+void GridCandidatesTest::whatTheStartLeftOutIsTold()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    QTemporaryDir dir, folder;
+    QString user = dir.filePath(QStringLiteral("User.dic"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("User.dic")));
+    } else if (kind == QLatin1String("device")) {
+        user = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("banned")) {
+        QVERIFY(QDir().mkdir(BannedWords::fileNameIn(folder.path())));
+    } else if (kind != QLatin1String("missing")) {
+        QFile file(user);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("large"))
+            QVERIFY(file.resize(9 << 20));
+        else
+            file.write("QWERTYZZ\n");
+    }
+    DictionaryFiles files;
+    files.mainFile = LEXORIN_RUN_DIR "/Main.Dic";
+    files.userFile = user.toStdString();
+    auto loaded = DictionaryWords::load(files);
+    QVERIFY(std::holds_alternative<std::shared_ptr<const DictionaryWords>>(loaded));
+    const auto dictionaries = std::get<std::shared_ptr<const DictionaryWords>>(loaded);
+    QCOMPARE(dictionaries->user() != nullptr, kind == QLatin1String("words"));
+
+    GridWorkspace workspace(dictionaries, folder.path(), nullptr);
+    GridWindow* window = workspace.newWindow();
+    QString said;
+    QTimer::singleShot(0, window, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    workspace.tellWhatWasLeftOut(window);
+    QCoreApplication::processEvents();
+    if (told.isEmpty()) {
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+        return;
+    }
+    told = told.contains(QLatin1String("%2")) ? told.arg(BannedWords::fileNameIn(folder.path()))
+                                              : told.arg(user);
+    QVERIFY2(said.startsWith(told), qPrintable(said));
+}
+
 void GridCandidatesTest::enterWritesACandidateInOneStep()
 {
     GridFixture f;
@@ -279,6 +377,8 @@ void GridCandidatesTest::enterWritesACandidateInOneStep()
     const QString word = list->currentIndex().data().toString();
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(f.document().pattern(0), word);
+    // Back in the grid, where the next letter goes.
+    QCOMPARE(QApplication::focusWidget(), f.view());
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.document().pattern(0), QStringLiteral("C??"));
 }

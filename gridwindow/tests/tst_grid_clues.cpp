@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -19,9 +22,11 @@ private slots:
     void initTestCase() { GridFixture::isolateSettings(); }
     void clueListAcrossThenDown();
     void clueLineEditsTheCurrentClue();
+    void aPastedLineBreakBecomesABlank();
     void aClueClickedGoesToItsSlot();
     void meaningsOfACompleteEntry();
     void screenReadersGetNamedCellsAndLists();
+    void screenReadersHearTheStatusAndMeanings();
     void aSmallerGridAfterALargeOne();
 };
 
@@ -67,6 +72,40 @@ void GridCluesTest::clueLineEditsTheCurrentClue()
     // The clue was one step.
     QTest::keyClick(f.view(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(f.document().clue(1).isEmpty());
+}
+
+void GridCluesTest::aPastedLineBreakBecomesABlank()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("C../.#./..."));
+    // Text copied from a page or a document often ends a line, or holds two.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Feline\r\n  friend\n"));
+    QTest::keyClick(f.window, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), f.window->clueEditor());
+    QTest::keyClick(f.window->clueEditor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.document().clue(0), QStringLiteral("Feline friend"));
+    QCOMPARE(f.window->clueEditor()->text(), QStringLiteral("Feline friend"));
+    QCOMPARE(clueLines(f.window).at(1), QStringLiteral("1. Feline friend (3)"));
+
+    // The puzzle's one-line properties too; the notes keep their lines.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Pets\n"));
+    QTimer::singleShot(0, f.window, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* title = dialog->findChildren<QLineEdit*>().value(0);
+        if (title) {
+            title->setFocus();
+            title->paste();
+        }
+        dialog->accept();
+    });
+    f.window->action(QStringLiteral("properties"))->trigger();
+    QCOMPARE(f.document().title(), QStringLiteral("Pets"));
+    f.document().setInfo(QStringLiteral("Pets"), QString(), QString(),
+                         QStringLiteral("Line one\nline two"));
+    QCOMPARE(f.document().notes(), QStringLiteral("Line one\nline two"));
 }
 
 void GridCluesTest::aClueClickedGoesToItsSlot()
@@ -131,6 +170,27 @@ void GridCluesTest::screenReadersGetNamedCellsAndLists()
             inMenu = inMenu || qobject_cast<QMenu*>(widget);
         QVERIFY2(inMenu, qPrintable(action->objectName()));
     }
+}
+
+void GridCluesTest::screenReadersHearTheStatusAndMeanings()
+{
+    WordNetMeanings wordNet;
+    GridFixture f(QString(), &wordNet);
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("ABLE/..../..../...."));
+    QVERIFY(f.waitForCandidates());
+    QTRY_VERIFY(!f.window->meaningsLabel()->text().isEmpty());
+    // What a reader reads of each label is its text, not what it is for.
+    const auto heard = [](QWidget* label) {
+        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    };
+    QCOMPARE(heard(f.window->candidateStatus()), QStringLiteral("1A: 1 candidate"));
+    QVERIFY(heard(f.window->stuckStatus()).contains(QStringLiteral("candidates")));
+    QVERIFY(
+        heard(f.window->meaningsLabel()).contains(QStringLiteral("having the necessary means")));
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.window->meaningsLabel())
+                 ->text(QAccessible::Description)
+                 .isEmpty());
 }
 
 void GridCluesTest::aSmallerGridAfterALargeOne()

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -23,6 +24,7 @@ private slots:
     void undoAndRedoEveryStep();
     void lockedEntryKeepsItsLetters();
     void shiftArrowsAndDragSelect();
+    void ctrlTabGoesThroughTheWindow();
     void cluesFollowTheirEntryWhenBlocksRenumber();
     void titleTellsUnsavedChanges();
     void closingWithUnsavedChangesAsks();
@@ -244,6 +246,38 @@ void GridEditingTest::lockedEntryKeepsItsLetters()
     f.window->action(QStringLiteral("clearUnlocked"))->trigger();
     QCOMPARE(f.gridText(), QStringLiteral("CATS./...../...../...../....."));
     QCOMPARE(f.document().puzzle().locked, std::vector<std::string>{"1A"});
+}
+
+void GridEditingTest::ctrlTabGoesThroughTheWindow()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(blank(5, 5));
+    f.view()->setFocus();
+    const int cursor = f.view()->cursorSquare();
+    // Tab is the grid's (the next entry); Ctrl+Tab leaves it, and the
+    // other controls' Tab comes back round to it, each stop one that shows.
+    QTest::keyClick(f.view(), Qt::Key_Tab, Qt::ControlModifier);
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first != f.view());
+    QCOMPARE(first, f.window->clueEditor());
+    QCOMPARE(f.view()->cursorSquare(), cursor);
+    QList<QWidget*> stops{first};
+    for (int i = 0; i < 10 && QApplication::focusWidget() != f.view(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget();
+    }
+    QCOMPARE(stops.back(), f.view());
+    for (QWidget* stop : stops)
+        QVERIFY2(
+            !stop->accessibleName().isEmpty(),
+            qPrintable(QStringLiteral("an unnamed stop: %1").arg(stop->metaObject()->className())));
+    QVERIFY(stops.contains(static_cast<QWidget*>(f.window->candidateList())));
+    QVERIFY(stops.contains(static_cast<QWidget*>(f.window->clueList())));
+    // Back the other way.
+    QTest::keyClick(f.view(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), stops[stops.size() - 2]);
+    QCOMPARE(f.view()->cursorSquare(), cursor);
 }
 
 void GridEditingTest::shiftArrowsAndDragSelect()

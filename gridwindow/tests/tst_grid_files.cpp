@@ -16,7 +16,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
 #include <QWindow>
+#include <sys/stat.h>
 
 class GridFilesTest : public QObject
 {
@@ -32,6 +34,10 @@ private slots:
     void damagedChecksumsOpenWithAWarning();
     void aFailedSaveKeepsTheOldFile();
     void closingSavesWhenAsked();
+    void aFileChangedSinceItWasReadAsksFirst_data();
+    void aFileChangedSinceItWasReadAsksFirst();
+    void aNewNameFromTheCommandLine();
+    void aFifoHoldsNothingUp();
 };
 
 namespace {
@@ -298,6 +304,117 @@ void GridFilesTest::closingSavesWhenAsked()
     auto read = PuzzleFiles::read(file);
     QVERIFY(std::holds_alternative<PuzzleRead>(read));
     QCOMPARE(std::get<PuzzleRead>(read).puzzle.title, "Pets");
+}
+
+void GridFilesTest::aFileChangedSinceItWasReadAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("kept"); // the grid the file holds after the answer
+    QTest::newRow("cancel keeps the other window's grid") << "Cancel"
+                                                          << "theirs";
+    QTest::newRow("replace writes this one's") << "Replace"
+                                               << "ours";
+    QTest::newRow("save as keeps theirs and writes ours elsewhere") << "Save As"
+                                                                    << "theirs";
+}
+
+void GridFilesTest::aFileChangedSinceItWasReadAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, kept);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shared.ipuz"));
+    {
+        GridFixture first;
+        QVERIFY(first.ready);
+        first.setGrid(QStringLiteral("..../..../..../...."));
+        Answers answers(file, {});
+        QVERIFY(first.window->save());
+    }
+    // Two programs on one file, as two starts of lexorin-grid make them.
+    GridFixture ours, theirs;
+    QVERIFY(ours.ready && theirs.ready);
+    QVERIFY(ours.workspace->open(file, ours.window));
+    QVERIFY(theirs.workspace->open(file, theirs.window));
+    // Saves of one's own, one after another, ask nothing.
+    theirs.view()->setCursor(0, true);
+    QTest::keyClicks(theirs.view(), QStringLiteral("TH"));
+    {
+        Answers none(QString(), {});
+        QVERIFY(theirs.window->save());
+        QTest::keyClicks(theirs.view(), QStringLiteral("EY"));
+        QVERIFY(theirs.window->save());
+        QCoreApplication::processEvents();
+        QVERIFY2(none.said.isEmpty(), qPrintable(none.said.join(QLatin1Char('|'))));
+    }
+    const QByteArray theirBytes = digest(file);
+
+    ours.view()->setCursor(0, true);
+    QTest::keyClicks(ours.view(), QStringLiteral("US"));
+    const QString elsewhere = dir.filePath(QStringLiteral("ours.ipuz"));
+    Answers answers(elsewhere, {answer});
+    const bool saved = ours.window->save();
+    QCOMPARE(answers.said.size(), 1);
+    QVERIFY2(answers.said[0].contains(QStringLiteral("shared.ipuz was changed on disk")),
+             qPrintable(answers.said[0]));
+    QCOMPARE(saved, answer != QLatin1String("Cancel"));
+    QCOMPARE(ours.document().isModified(), !saved);
+    if (kept == QLatin1String("theirs"))
+        QCOMPARE(digest(file), theirBytes);
+    const QString written = answer == QLatin1String("Save As") ? elsewhere : file;
+    if (saved) {
+        auto read = PuzzleFiles::read(written);
+        QVERIFY(std::holds_alternative<PuzzleRead>(read));
+        QCOMPARE(std::get<PuzzleRead>(read).puzzle.grid.squares.front(), 'U');
+    }
+}
+
+void GridFilesTest::aNewNameFromTheCommandLine()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("new.ipuz"));
+    GridFixture f;
+    QVERIFY(f.ready);
+    QCOMPARE(f.workspace->openOrStart(file, f.window), f.window);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("new.ipuz[*] - Lexorin! Grid"));
+    QVERIFY(!f.document().isModified());
+    QVERIFY(!QFile::exists(file)); // nothing written unasked
+    QTest::keyClicks(f.view(), QStringLiteral("NEW"));
+    {
+        // Saved under the name given, no file dialog asked.
+        Answers none(QString(), {});
+        QTest::keyClick(f.view(), Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(none.said.isEmpty());
+    }
+    auto read = PuzzleFiles::read(file);
+    QVERIFY(std::holds_alternative<PuzzleRead>(read));
+    QCOMPARE(std::get<PuzzleRead>(read).format, PuzzleFormat::Ipuz);
+    QCOMPARE(std::get<PuzzleRead>(read).puzzle.grid.squares.front(), 'N');
+
+    // The same name again goes to its window; a name in no folder is refused.
+    QCOMPARE(f.workspace->openOrStart(dir.filePath(QStringLiteral("new.ipuz"))), f.window);
+    Answers refused(QString(), {});
+    QVERIFY(!f.workspace->openOrStart(dir.filePath(QStringLiteral("no-folder/x.ipuz")), f.window));
+    QCOMPARE(refused.said.size(), 1);
+    QVERIFY(refused.said[0].startsWith(QStringLiteral("Cannot open x.ipuz: ")));
+    QCOMPARE(f.workspace->windows().size(), 1);
+}
+
+void GridFilesTest::aFifoHoldsNothingUp()
+{
+    // A FIFO nobody writes: opening it for reading would wait for ever.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ipuz"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    GridFixture f;
+    QVERIFY(f.ready);
+    Answers answers(QString(), {});
+    QVERIFY(!f.workspace->open(fifo, f.window));
+    QCOMPARE(answers.said.size(), 1);
+    QVERIFY2(answers.said[0].startsWith(QStringLiteral("Cannot open pipe.ipuz: ")),
+             qPrintable(answers.said[0]));
+    QVERIFY(PuzzleFiles::fingerprint(fifo) != PuzzleFiles::fingerprint(QString()));
 }
 
 QTEST_MAIN(GridFilesTest)

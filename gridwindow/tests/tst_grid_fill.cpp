@@ -27,6 +27,8 @@ private slots:
     void fillSelectionKeepsTheRest();
     void noFillNamesTheSlotAndChangesNothing();
     void cancelLeavesTheGridAsItWas();
+    void noProgressOutlivesItsFill_data();
+    void noProgressOutlivesItsFill();
 
 private:
     // Starts the fill by its shortcut and waits for its end.
@@ -163,6 +165,50 @@ void GridFillTest::noFillNamesTheSlotAndChangesNothing()
                                   "changed."));
     QCOMPARE(f.gridText(), grid);
     QVERIFY(!f.document().isModified());
+}
+
+void GridFillTest::noProgressOutlivesItsFill_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<bool>("box"); // the outcome is told in a box
+    QTest::newRow("no fill") << "QZX../...../...../...../....." << true;
+    QTest::newRow("filled") << "C../.#./..." << false;
+}
+
+void GridFillTest::noProgressOutlivesItsFill()
+{
+    QFETCH(QString, grid);
+    QFETCH(bool, box);
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(grid);
+    // A fill that ends at once shows no progress, then or later: none over
+    // the box that tells its outcome, none after it.
+    const auto progressShown = [&f] {
+        for (auto* progress : f.window->findChildren<QProgressDialog*>())
+            if (progress->isVisible())
+                return true;
+        return false;
+    };
+    bool shownWithBox = false, told = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            watch.stop();
+            told = true;
+            // Longer than a progress dialog waits before it shows.
+            QTest::qWait(700);
+            shownWithBox = progressShown();
+            message->accept();
+        }
+    });
+    watch.start();
+    QVERIFY(fillByKeys(f, Qt::ControlModifier | Qt::ShiftModifier));
+    QTest::qWait(box ? 50 : 700);
+    QCOMPARE(told, box);
+    QVERIFY(!shownWithBox);
+    QVERIFY(!progressShown());
 }
 
 void GridFillTest::cancelLeavesTheGridAsItWas()

@@ -25,6 +25,7 @@ private slots:
     void eightyCluesOnOnePage();
     void moreCluesGoOnToAnotherPage();
     void previewShowsThePages();
+    void theJobIsNamedAfterThePuzzle();
 };
 
 namespace {
@@ -170,6 +171,23 @@ void GridPrintTest::previewShowsThePages()
     });
     f.window->action(QStringLiteral("printPreview"))->trigger();
     QCOMPARE(shown, 2);
+}
+
+void GridPrintTest::theJobIsNamedAfterThePuzzle()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("CAT/.../..."));
+    f.document().setInfo(QStringLiteral("Pets"), QString(), QString(), QString());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pets.pdf"));
+    QVERIFY(printTo(f, pdf, QPageSize::A4));
+    // The queue's name of the job and the PDF's title; the print dialog
+    // offers a PDF of that name on the desktop.
+    QCOMPARE(f.window->printer().docName(), QStringLiteral("Pets"));
+    const QString info = run(PDFINFO, {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Pets\\n"))),
+             qPrintable(info));
 }
 
 QTEST_MAIN(GridPrintTest)
