@@ -19,6 +19,19 @@ struct TakenLine
     bool severalWords;
 };
 
+// A reader that hands on each line of a list parsed whole, however long it is
+// and in however many parts it comes.
+template <typename OnLine>
+lexorin32::WordListReader parsedLines(ListLineParser& parser, OnLine onLine)
+{
+    return lexorin32::WordListReader(
+        lexorin32::WordListReader::Lines{[&parser, onLine](std::string_view part, bool lineEnds) {
+            parser.feed(part);
+            if (lineEnds)
+                onLine(parser.finish());
+        }});
+}
+
 } // namespace
 
 bool WordListMerge::add(const std::string& fileName, bool phrases)
@@ -29,33 +42,28 @@ bool WordListMerge::add(const std::string& fileName, bool phrases)
     std::vector<TakenLine> taken;
     bool smallLetters = false;
     ListLineParser parser(m_language.folding, phrases);
-    lexorin32::WordListReader reader(
-        lexorin32::WordListReader::Lines{[&](std::string_view part, bool lineEnds) {
-            parser.feed(part);
-            if (!lineEnds)
-                return;
-            ListLine parsed = parser.finish();
-            switch (parsed.kind) {
-            case ListLine::Kind::NotLetters:
-                ++counts.notLetters;
-                return;
-            case ListLine::Kind::TooLong:
-                ++counts.tooLong;
-                return;
-            case ListLine::Kind::BadScore:
-                ++counts.badScores;
-                return;
-            case ListLine::Kind::Entry:
-                break;
-            }
-            if (phrases ? parsed.entry.size() < 2 : !isPuzzleWord(parsed.entry, m_language)) {
-                ++counts.singleLetters;
-                return;
-            }
-            smallLetters = m_language.english && (smallLetters || parsed.hasSmallLetter);
-            taken.push_back(
-                {std::move(parsed.entry), parsed.score, parsed.capitalised, parsed.severalWords});
-        }});
+    lexorin32::WordListReader reader = parsedLines(parser, [&](ListLine parsed) {
+        switch (parsed.kind) {
+        case ListLine::Kind::NotLetters:
+            ++counts.notLetters;
+            return;
+        case ListLine::Kind::TooLong:
+            ++counts.tooLong;
+            return;
+        case ListLine::Kind::BadScore:
+            ++counts.badScores;
+            return;
+        case ListLine::Kind::Entry:
+            break;
+        }
+        if (phrases ? parsed.entry.size() < 2 : !isPuzzleWord(parsed.entry, m_language)) {
+            ++counts.singleLetters;
+            return;
+        }
+        smallLetters = m_language.english && (smallLetters || parsed.hasSmallLetter);
+        taken.push_back(
+            {std::move(parsed.entry), parsed.score, parsed.capitalised, parsed.severalWords});
+    });
     if (!reader.readFile(fileName))
         return false;
     counts.read = reader.stats();
@@ -97,15 +105,10 @@ bool WordListMerge::add(const std::string& fileName, bool phrases)
 bool WordListMerge::addOffensive(const std::string& fileName)
 {
     ListLineParser parser(m_language.folding, true);
-    lexorin32::WordListReader reader(
-        lexorin32::WordListReader::Lines{[&](std::string_view part, bool lineEnds) {
-            parser.feed(part);
-            if (!lineEnds)
-                return;
-            ListLine parsed = parser.finish();
-            if (parsed.kind == ListLine::Kind::Entry)
-                m_offensive.insert(std::move(parsed.entry));
-        }});
+    lexorin32::WordListReader reader = parsedLines(parser, [this](ListLine parsed) {
+        if (parsed.kind == ListLine::Kind::Entry)
+            m_offensive.insert(std::move(parsed.entry));
+    });
     return reader.readFile(fileName);
 }
 

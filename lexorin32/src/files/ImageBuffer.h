@@ -30,7 +30,7 @@ private:
     void release();
 
     unsigned char* m_data = nullptr;
-    std::size_t m_mapped = 0; // bytes mapped, 0 when allocated on the heap
+    std::size_t m_mapped = 0; // bytes asked of mapOnHugePages, 0 when allocated on the heap
 };
 
 } // namespace lexorin32

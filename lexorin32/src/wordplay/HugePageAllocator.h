@@ -6,10 +6,10 @@
 // the heap as usual.
 #pragma once
 
+#include "files/HugePageMapping.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <new>
-#include <sys/mman.h>
 #include <vector>
 
 namespace lexorin32 {
@@ -25,47 +25,24 @@ public:
     T* allocate(std::size_t n)
     {
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < MapThreshold)
+        if (bytes < OwnMappingThreshold)
             return static_cast<T*>(::operator new(bytes));
-        const std::size_t length = mappedLength(bytes);
-        void* raw = ::mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED)
+        void* mapping = mapOnHugePages(bytes);
+        if (!mapping)
             throw std::bad_alloc();
-        // Trimmed to a huge page's boundary at the start; the whole huge
-        // pages offered as such.
-        const auto start = reinterpret_cast<std::uintptr_t>(raw);
-        const std::uintptr_t aligned = (start + HugePage - 1) & ~std::uintptr_t{HugePage - 1};
-        if (aligned > start)
-            ::munmap(raw, aligned - start);
-        const std::size_t tail = start + length + HugePage - (aligned + length);
-        if (tail > 0)
-            ::munmap(reinterpret_cast<void*>(aligned + length), tail);
-        if (const std::size_t huge = bytes & ~(HugePage - 1); huge > 0)
-            ::madvise(reinterpret_cast<void*>(aligned), huge, MADV_HUGEPAGE);
-        return reinterpret_cast<T*>(aligned);
+        return static_cast<T*>(mapping);
     }
 
     void deallocate(T* p, std::size_t n)
     {
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < MapThreshold)
+        if (bytes < OwnMappingThreshold)
             ::operator delete(p);
         else
-            ::munmap(p, mappedLength(bytes));
+            unmapHugePages(p, bytes);
     }
 
     template <typename U> bool operator==(const HugePageAllocator<U>&) const { return true; }
-
-private:
-    static constexpr std::size_t HugePage = std::size_t{2} << 20;
-    static constexpr std::size_t PageSize = std::size_t{4} << 10;
-    static constexpr std::size_t MapThreshold = std::size_t{1} << 20;
-
-    static std::size_t mappedLength(std::size_t bytes)
-    {
-        return (bytes + PageSize - 1) & ~(PageSize - 1);
-    }
 };
 
 template <typename T> using LargeArray = std::vector<T, HugePageAllocator<T>>;
