@@ -82,8 +82,8 @@ std::vector<double> timeEdits(const GridSession& session, const Grid& grid,
         Grid edited = grid;
         const int q = open[random() % open.size()];
         char& square = edited.squares[static_cast<std::size_t>(q)];
-        square = isCapital(square) && random() % 2 == 0 ? Empty
-                                                          : static_cast<char>('A' + random() % 26);
+        square =
+            isCapital(square) && random() % 2 == 0 ? Empty : static_cast<char>('A' + random() % 26);
         std::size_t current = 0;
         for (std::size_t i = 0; i < slots.size(); ++i)
             if (std::count(slots[i].squares.begin(), slots[i].squares.end(), q) > 0)
@@ -189,8 +189,8 @@ int main(int argc, char** argv)
             const auto returned = Clock::now();
             canceller.join();
             if (fill.outcome == GridFill::Outcome::Cancelled)
-                times.push_back(std::chrono::duration<double, std::milli>(returned - cancelledAt)
-                                    .count());
+                times.push_back(
+                    std::chrono::duration<double, std::milli>(returned - cancelledAt).count());
         }
         if (times.empty())
             continue; // every fill ended before its cancel

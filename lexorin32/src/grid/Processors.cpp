@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -25,10 +25,53 @@ std::optional<std::size_t> quotaProcessors(double quota, double period)
     return static_cast<std::size_t>(std::max(1.0, std::ceil(quota / period)));
 }
 
-// The control group's limit, read from the group this process is in.
-std::optional<std::size_t> controlGroupProcessors()
+// "/a/b" and every group above it: "/a/b", "/a", "".
+std::vector<std::string> groupAndAncestors(std::string path)
 {
-    std::ifstream groups("/proc/self/cgroup");
+    std::vector<std::string> paths;
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    for (;;) {
+        paths.push_back(path);
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos || path.empty())
+            break;
+        path.erase(slash);
+    }
+    return paths;
+}
+
+std::optional<std::size_t> v2Quota(const std::string& dir)
+{
+    std::ifstream max(dir + "/cpu.max");
+    std::string quota;
+    double period = 0;
+    if (!(max >> quota >> period) || quota == "max")
+        return std::nullopt;
+    return quotaProcessors(std::strtod(quota.c_str(), nullptr), period);
+}
+
+std::optional<std::size_t> v1Quota(const std::string& dir)
+{
+    std::ifstream quotaFile(dir + "/cpu.cfs_quota_us");
+    std::ifstream periodFile(dir + "/cpu.cfs_period_us");
+    double quota = 0, period = 0;
+    if (!(quotaFile >> quota) || !(periodFile >> period))
+        return std::nullopt;
+    return quotaProcessors(quota, period);
+}
+
+void keepSmaller(std::optional<std::size_t>& smallest, std::optional<std::size_t> quota)
+{
+    if (quota && (!smallest || *quota < *smallest))
+        smallest = quota;
+}
+
+} // namespace
+
+std::optional<std::size_t> controlGroupProcessors(std::istream& groups, const std::string& root)
+{
+    std::optional<std::size_t> smallest;
     std::string line;
     while (std::getline(groups, line)) {
         // "0::/path" is the unified (v2) hierarchy; "N:cpu,cpuacct:/path" v1.
@@ -39,33 +82,17 @@ std::optional<std::size_t> controlGroupProcessors()
         const std::string controllers = line.substr(first + 1, second - first - 1);
         const std::string path = line.substr(second + 1);
         if (controllers.empty()) {
-            for (const std::string& dir :
-                 {"/sys/fs/cgroup" + path, std::string("/sys/fs/cgroup")}) {
-                std::ifstream max(dir + "/cpu.max");
-                std::string quota;
-                double period = 0;
-                if (max >> quota >> period) {
-                    if (quota == "max")
-                        return std::nullopt;
-                    return quotaProcessors(std::strtod(quota.c_str(), nullptr), period);
-                }
-            }
+            for (const std::string& group : groupAndAncestors(path))
+                keepSmaller(smallest, v2Quota(root + group));
         } else if (("," + controllers + ",").find(",cpu,") != std::string::npos) {
-            for (const std::string& dir :
-                 {"/sys/fs/cgroup/cpu,cpuacct" + path, "/sys/fs/cgroup/cpu" + path,
-                  std::string("/sys/fs/cgroup/cpu,cpuacct"), std::string("/sys/fs/cgroup/cpu")}) {
-                std::ifstream quotaFile(dir + "/cpu.cfs_quota_us");
-                std::ifstream periodFile(dir + "/cpu.cfs_period_us");
-                double quota = 0, period = 0;
-                if (quotaFile >> quota && periodFile >> period)
-                    return quotaProcessors(quota, period);
-            }
+            // A v1 hierarchy is mounted under its controllers' names.
+            for (const std::string& mount : {root + "/" + controllers, root + "/cpu"})
+                for (const std::string& group : groupAndAncestors(path))
+                    keepSmaller(smallest, v1Quota(mount + group));
         }
     }
-    return std::nullopt;
+    return smallest;
 }
-
-} // namespace
 
 std::size_t usableProcessors()
 {
@@ -76,7 +103,8 @@ std::size_t usableProcessors()
     if (sched_getaffinity(0, sizeof set, &set) == 0)
         processors = std::max(1, CPU_COUNT(&set));
 #endif
-    if (const auto quota = controlGroupProcessors())
+    std::ifstream groups("/proc/self/cgroup");
+    if (const auto quota = controlGroupProcessors(groups, "/sys/fs/cgroup"))
         processors = std::min(processors, *quota);
     return std::max<std::size_t>(processors, 1);
 }
