@@ -331,12 +331,21 @@ std::vector<Lemma> WordNetEvidence::lemmasOf(const std::string& word) const
     struct Rule
     {
         std::string_view ending, replacement;
+        // A stem that takes -es (GOES, FIXES, WATCHES) ends so; the rule
+        // alone would also make BEES a form of BE.
+        bool sibilantStem = false;
     };
     static constexpr Rule nounRules[] = {{"S", ""},      {"SES", "S"},   {"XES", "X"},
                                          {"ZES", "Z"},   {"CHES", "CH"}, {"SHES", "SH"},
                                          {"MEN", "MAN"}, {"IES", "Y"}};
-    static constexpr Rule verbRules[] = {{"S", ""},   {"IES", "Y"}, {"ES", "E"},  {"ES", ""},
+    static constexpr Rule verbRules[] = {{"S", ""},   {"IES", "Y"}, {"ES", "E"},  {"ES", "", true},
                                          {"ED", "E"}, {"ED", ""},   {"ING", "E"}, {"ING", ""}};
+    const auto takesEs = [](std::string_view stem) {
+        for (const std::string_view end : {"S", "X", "Z", "CH", "SH", "O"})
+            if (stem.ends_with(end))
+                return true;
+        return false;
+    };
     std::set<std::pair<std::string, char>> found;
     for (const char part : {'n', 'v'}) {
         if (const auto it = exceptions.find({word, part}); it != exceptions.end())
@@ -351,6 +360,8 @@ std::vector<Lemma> WordNetEvidence::lemmasOf(const std::string& word) const
             if (word.size() <= rule.ending.size() || !word.ends_with(rule.ending))
                 continue;
             std::string lemma = word.substr(0, word.size() - rule.ending.size());
+            if (rule.sibilantStem && !takesEs(lemma))
+                continue;
             lemma += rule.replacement;
             if (lemma != word && known->second.count(lemma) != 0)
                 found.insert({lemma, part});

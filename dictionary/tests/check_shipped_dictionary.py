@@ -183,6 +183,8 @@ class WordNet:
                    ("SHES", "SH"), ("MEN", "MAN"), ("IES", "Y")],
              "v": [("S", ""), ("IES", "Y"), ("ES", "E"), ("ES", ""), ("ED", "E"), ("ED", ""),
                    ("ING", "E"), ("ING", "")]}
+    # Only these stems take -es (GOES, FIXES); else BEES would be a form of BE.
+    ES_STEMS = ("S", "X", "Z", "CH", "SH", "O")
 
     def lemmas_of(self, word):
         """(lemma, times that part's senses of it were tagged) by WordNet's morphology."""
@@ -191,7 +193,11 @@ class WordNet:
             found.update((b, t) for b in self.exceptions.get((word, t), ()) if b != word)
             for ending, replacement in rules:
                 if len(word) > len(ending) and word.endswith(ending):
-                    lemma = word[:-len(ending)] + replacement
+                    stem = word[:-len(ending)]
+                    if (t, ending, replacement) == ("v", "ES", "") and \
+                            not stem.endswith(self.ES_STEMS):
+                        continue
+                    lemma = stem + replacement
                     if lemma != word and lemma in self.lemmas[t]:
                         found.add((lemma, t))
         return [(l, self.tagged_as.get((l, t), 0)) for l, t in found]
