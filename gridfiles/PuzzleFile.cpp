@@ -212,6 +212,8 @@ std::vector<std::string> lostInFormat(const Puzzle& puzzle, Format format)
             lost.push_back("the symmetry");
         if (!puzzle.locked.empty())
             lost.push_back("the locked slots");
+        if (!puzzle.otherMetadata.empty())
+            lost.push_back("the other metadata");
     }
     return lost;
 }

@@ -34,6 +34,13 @@ std::string lower(std::string_view text)
     return low;
 }
 
+// The keys a field of the puzzle holds, in lower case.
+bool isModelKey(const std::string& key)
+{
+    return key == "title" || key == "author" || key == "copyright" || key == "rebus" ||
+           key == lower(SymmetryKey) || key == lower(LockedKey);
+}
+
 struct Line
 {
     std::string_view text;
@@ -214,6 +221,10 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
                 p.locked.emplace_back(rest.substr(0, space));
                 rest = space == std::string_view::npos ? std::string_view() : rest.substr(space);
             }
+        } else if (!isModelKey(key)) {
+            const std::string_view name = trimmed(line.text.substr(0, colon));
+            if (!name.empty())
+                p.otherMetadata.emplace_back(name, value);
         } else if (key == "rebus") {
             std::string_view rest = value;
             while (!(rest = trimmed(rest)).empty()) {
@@ -346,6 +357,12 @@ std::variant<std::string, Failure> xdBytes(const Puzzle& puzzle)
             text += " " + name;
         text += "\n";
     }
+    for (const auto& [key, value] : puzzle.otherMetadata) {
+        if (!isOtherXdMetadata(key, value))
+            return cannotHold("the metadata '" + key.substr(0, 20) +
+                              "' is no line \"Key: value\" an .xd file can hold");
+        text += key + ":" + (value.empty() ? "" : " " + value) + "\n";
+    }
 
     const Grid& grid = puzzle.grid;
     text += "\n## Grid\n\n";
@@ -389,6 +406,15 @@ std::variant<std::string, Failure> xdBytes(const Puzzle& puzzle)
         text += "\n## Notes\n\n" + notes + "\n";
     }
     return text;
+}
+
+bool isOtherXdMetadata(std::string_view key, std::string_view value)
+{
+    const auto bare = [](std::string_view text) { return trimmed(text) == text; };
+    return !key.empty() && bare(key) && bare(value) &&
+           key.find_first_of(":\n\r") == std::string_view::npos &&
+           value.find_first_of("\n\r") == std::string_view::npos && !key.starts_with("## ") &&
+           !isModelKey(lower(key));
 }
 
 } // namespace gridfiles

@@ -138,6 +138,7 @@ void GridDocument::reset(const gridfiles::Puzzle& puzzle)
     m_copyright = QString::fromStdString(puzzle.copyright);
     m_notes = QString::fromStdString(puzzle.notes);
     m_ipuzSource = puzzle.ipuzSource;
+    m_otherMetadata = puzzle.otherMetadata;
     renumber();
     m_clues.clear();
     m_strayClues.clear();
@@ -174,6 +175,7 @@ gridfiles::Puzzle GridDocument::puzzle() const
     puzzle.notes = m_notes.toStdString();
     puzzle.symmetry = m_symmetry;
     puzzle.ipuzSource = m_ipuzSource;
+    puzzle.otherMetadata = m_otherMetadata;
     puzzle.clues = m_strayClues;
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         const int slot = static_cast<int>(i);

@@ -126,6 +126,8 @@ private:
     std::map<std::string, std::string> m_strayClues;
     // What an ipuz file had besides the model's parts, written back with it.
     std::string m_ipuzSource;
+    // What an .xd file said of the puzzle besides the model's parts.
+    std::vector<std::pair<std::string, std::string>> m_otherMetadata;
     gridfiles::Symmetry m_symmetry = gridfiles::Symmetry::Rotate180;
     QString m_title, m_author, m_copyright, m_notes;
     QUndoStack m_undo;

@@ -65,8 +65,9 @@ void checkSurvives(const Puzzle& puzzle, Format format)
                      back.copyright == puzzle.copyright && back.notes == puzzle.notes);
         FUZZ_REQUIRE(back.clues == puzzle.clues);
     }
-    if (format == Format::Ipuz)
-        FUZZ_REQUIRE(back.symmetry == puzzle.symmetry && back.locked == puzzle.locked);
+    if (format == Format::Ipuz || format == Format::Xd)
+        FUZZ_REQUIRE(back.symmetry == puzzle.symmetry && back.locked == puzzle.locked &&
+                     back.otherMetadata == puzzle.otherMetadata);
 }
 
 } // namespace
