@@ -295,6 +295,8 @@ TEST(PuzzleFiles, WhatCanBeTakenWithALossOpensWithAWarning)
     const std::string puz = puzOf(fullPuzzle());
     std::string flipped = puz;
     flipped[puz.find("Feline")] = 'f'; // the text checksums no longer fit
+    // A section of flags a square (GEXT): 0x80 circles the first of the nine.
+    const std::string circled = puz + std::string("GEXT\x09\0\0\0\x80\0\0\0\0\0\0\0\0\0", 18);
     const std::string ipuz = R"({"dimensions": {"width": 3, "height": 1}, "puzzle": [[1, 0, 0]],
         "clues": {"Across": [[1, "ok\u001b[2J"], [7, "stray"], ["1-2", "parts"]],
                   "Diagonal": [[1, "x"]]},
@@ -306,6 +308,7 @@ TEST(PuzzleFiles, WhatCanBeTakenWithALossOpensWithAWarning)
         std::vector<std::string> warnings;
     } cases[] = {
         {flipped, Format::Puz, {"checksums are wrong (the file's and the masked)"}},
+        {circled, Format::Puz, {"circled squares are left out"}},
         {ipuz,
          Format::Ipuz,
          {"other directions than Across and Down", "1 ipuz clues without a single clue number",
