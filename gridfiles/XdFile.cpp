@@ -240,7 +240,7 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
     }
 
     Grid& grid = p.grid;
-    std::size_t rebusSquares = 0;
+    std::size_t rebusSquares = 0, specialSquares = 0;
     for (const Line& line : s.grid) {
         const std::string_view row = trimmed(line.text);
         if (row.empty())
@@ -258,9 +258,10 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
                 return malformed(lineAt(line) + "an .xd grid row of more than " +
                                  std::to_string(lexorin32::MaxGridSide) + " squares");
             const char capital = c < 0x80 ? lexorin32::toCapital(static_cast<char>(c)) : 0;
-            if (lexorin32::isCapital(capital))
+            if (lexorin32::isCapital(capital)) {
                 grid.squares.push_back(capital);
-            else if (c == '#' || c == '_')
+                specialSquares += capital != static_cast<char>(c);
+            } else if (c == '#' || c == '_')
                 grid.squares.push_back(lexorin32::Block);
             else if (c == '.')
                 grid.squares.push_back(lexorin32::Empty);
@@ -285,6 +286,10 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
     if (rebusSquares > 0)
         read.warnings.push_back(std::to_string(rebusSquares) +
                                 " rebus squares of the .xd grid keep only their first letter");
+    if (specialSquares > 0)
+        read.warnings.push_back(std::to_string(specialSquares) +
+                                " special squares (circled or shaded: a small letter) of the .xd "
+                                "grid are left out: a save writes them as plain letters");
 
     std::size_t otherGroups = 0, notClues = 0, clueCount = 0;
     for (const Line& line : s.clues) {

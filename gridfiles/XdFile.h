@@ -12,9 +12,9 @@
 //             Date...) are kept as they are and written back after these.
 //   grid      one line a row (blanks around it ignored), one character a
 //             square: A-Z a letter, a-z a letter in a special (circled or
-//             shaded) square, '#' a block, '_' a square outside the grid (a
-//             block here), '.' an empty square; a rebus square its first
-//             letter, with a warning.
+//             shaded) square, taken as a plain one with a warning, '#' a
+//             block, '_' a square outside the grid (a block here), '.' an
+//             empty square; a rebus square its first letter, with a warning.
 //   clues     "A1. clue ~ ANSWER", D for down, sorted, a blank line between
 //             the groups; the clue ends at the last " ~ "; a backslash in it
 //             is a line break; clues of other groups, and "A1 ^Key: value"

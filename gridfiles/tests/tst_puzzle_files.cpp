@@ -309,6 +309,7 @@ TEST(PuzzleFiles, WhatCanBeTakenWithALossOpensWithAWarning)
     } cases[] = {
         {flipped, Format::Puz, {"checksums are wrong (the file's and the masked)"}},
         {circled, Format::Puz, {"circled squares are left out"}},
+        {"Title: x\n\n\nCaT\n\n\nA1. Pet ~ CAT\n", Format::Xd, {"1 special squares"}},
         {ipuz,
          Format::Ipuz,
          {"other directions than Across and Down", "1 ipuz clues without a single clue number",
