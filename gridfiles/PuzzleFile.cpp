@@ -218,6 +218,12 @@ std::vector<std::string> lostInFormat(const Puzzle& puzzle, Format format)
     return lost;
 }
 
+std::string cleanedField(std::string text)
+{
+    cleanField(text);
+    return text;
+}
+
 std::optional<Failure> writePuzzleFile(const std::string& fileName, const Puzzle& puzzle,
                                        Format format)
 {

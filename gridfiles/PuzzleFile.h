@@ -99,6 +99,11 @@ std::variant<std::string, Failure> puzzleBytes(const Puzzle& puzzle, Format form
 // before saving.
 std::vector<std::string> lostInFormat(const Puzzle& puzzle, Format format);
 
+// A text field as every reader leaves it: line ends as LF, no control
+// character but TAB and LF. For the text a window takes in, so that it
+// reads back as it was written.
+std::string cleanedField(std::string text);
+
 // puzzleBytes written to the file: to a temporary file in its folder, then
 // renamed into place (lexorin32's AtomicFile.h), so that the old file stays
 // whole when anything fails. Nothing on success; else why (Kind::CannotHold

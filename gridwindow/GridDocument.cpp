@@ -2,6 +2,8 @@
 
 #include "Symmetry.h"
 
+#include "gridfiles/PuzzleFile.h"
+
 #include <QRegularExpression>
 #include <QUndoCommand>
 
@@ -287,11 +289,18 @@ QString oneLine(const QString& text)
     return joined.trimmed();
 }
 
+// Text as a file keeps it, so that it reads back as it was written (a
+// paste from a terminal may bring colours and bells).
+QString asFileKeepsIt(const QString& text)
+{
+    return QString::fromStdString(gridfiles::cleanedField(text.toStdString()));
+}
+
 } // namespace
 
 void GridDocument::setClue(int slot, const QString& text)
 {
-    const QString clue = oneLine(text);
+    const QString clue = oneLine(asFileKeepsIt(text));
     if (clue == this->clue(slot))
         return;
     m_undo.push(new ClueEdit(this, keyOf(slot), this->clue(slot), clue));
@@ -313,7 +322,8 @@ void GridDocument::setInfo(const QString& title, const QString& author, const QS
                            const QString& notes)
 {
     std::array<QString, 4> before{m_title, m_author, m_copyright, m_notes};
-    std::array<QString, 4> after{oneLine(title), oneLine(author), oneLine(copyright), notes};
+    std::array<QString, 4> after{oneLine(asFileKeepsIt(title)), oneLine(asFileKeepsIt(author)),
+                                 oneLine(asFileKeepsIt(copyright)), asFileKeepsIt(notes)};
     if (before != after)
         m_undo.push(new InfoEdit(this, std::move(before), std::move(after)));
 }
