@@ -91,7 +91,8 @@ std::variant<PuzzleRead, Failure> readPuzzleFile(const std::string& fileName);
 
 // The puzzle as the bytes of a file of `format`, or why that format cannot
 // hold it (Kind::CannotHold: a title on two lines for .xd, a character
-// outside Latin-1 for .puz).
+// outside Latin-1 for .puz, a file larger than MaxFileSize, which no reader
+// would take back).
 std::variant<std::string, Failure> puzzleBytes(const Puzzle& puzzle, Format format);
 
 // What a file of `format` leaves out of this puzzle, each as a noun ("the

@@ -350,6 +350,9 @@ TEST(PuzzleFiles, WhatAFormatCannotHoldIsRefusedBeforeAByteIsWritten)
     backslash.clues["1A"] = "AC\\DC";
     Puzzle noGrid = fullPuzzle();
     noGrid.grid.width = 65;
+    // Notes that JSON escapes to twice their size: no reader would take the file.
+    Puzzle tooLarge = fullPuzzle();
+    tooLarge.notes = std::string(600000, '"');
     const struct
     {
         const Puzzle& puzzle;
@@ -363,6 +366,7 @@ TEST(PuzzleFiles, WhatAFormatCannotHoldIsRefusedBeforeAByteIsWritten)
          "the clue of 1A holds a backslash, which an .xd file reads as a "
          "line break"},
         {noGrid, Format::Ipuz, "no grid to write"},
+        {tooLarge, Format::Ipuz, "the ipuz file would take 1200"},
     };
     for (const auto& c : cases) {
         const auto bytes = gridfiles::puzzleBytes(c.puzzle, c.format);
