@@ -736,6 +736,12 @@ void GridWindow::fillEnded(const FillAnswer& answer)
         for (std::size_t q = 0; q < answer.grid.squares.size(); ++q)
             if (answer.grid.squares[q] != m_document.grid().squares[q])
                 changes.push_back({static_cast<int>(q), answer.grid.squares[q]});
+        if (changes.empty()) {
+            statusBar()->showMessage(tr("Nothing to fill: the squares chosen have no empty "
+                                        "square."),
+                                     6000);
+            break;
+        }
         m_document.changeSquares(changes, tr("Fill"));
         statusBar()->showMessage(tr("Filled: Undo takes the fill back."), 6000);
         break;

@@ -26,6 +26,7 @@ private slots:
     void sameFillAsTheCommandLine();
     void fillIsOneUndoStep();
     void fillSelectionKeepsTheRest();
+    void aSelectionWithNoEmptySquareSaysSo();
     void noFillNamesTheSlotAndChangesNothing();
     void cancelLeavesTheGridAsItWas();
     void anEditDuringTheFillIsKept_data();
@@ -143,6 +144,20 @@ void GridFillTest::fillSelectionKeepsTheRest()
     QCOMPARE(f.window->candidateList()->model()->rowCount(), 1);
     QVERIFY(
         f.window->candidateList()->model()->index(0, 0).data(CandidateModel::ScoreRole).isValid());
+}
+
+void GridFillTest::aSelectionWithNoEmptySquareSaysSo()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("CAT/.../..."));
+    f.view()->setCursor(1, true);
+    const int steps = f.document().undoStack()->count();
+    QVERIFY(fillByKeys(f, Qt::ControlModifier | Qt::AltModifier));
+    QCOMPARE(f.gridText(), QStringLiteral("CAT/.../..."));
+    QCOMPARE(f.document().undoStack()->count(), steps);
+    const QString said = f.window->statusBar()->currentMessage();
+    QVERIFY2(said.contains(QLatin1String("no empty square")), qPrintable(said));
 }
 
 void GridFillTest::noFillNamesTheSlotAndChangesNothing()
