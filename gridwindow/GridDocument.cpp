@@ -248,9 +248,12 @@ bool GridDocument::changeSquares(const std::vector<SquareChange>& changes, const
         if (now == change.letter)
             continue;
         // A locked slot keeps its letters and its squares: only an empty one
-        // of them may take a letter.
+        // of them may take a letter, and no block beside its ends may go
+        // (it would grow, or start elsewhere and lose its lock).
         const bool keeps = now != lexorin32::Empty || change.letter == lexorin32::Block;
         if (keeps && isLockedSquare(change.square))
+            return false;
+        if (now == lexorin32::Block && endsLockedSlot(change.square))
             return false;
         before.push_back({change.square, now});
         after.push_back(change);
@@ -258,6 +261,19 @@ bool GridDocument::changeSquares(const std::vector<SquareChange>& changes, const
     if (!after.empty())
         m_undo.push(new SquaresEdit(this, std::move(before), std::move(after), what));
     return true;
+}
+
+bool GridDocument::endsLockedSlot(int block) const
+{
+    const int row = block / m_grid.width, column = block % m_grid.width;
+    const auto locked = [this](int square, bool across) {
+        const int slot = slotAt(square, across);
+        return slot >= 0 && isLocked(slot);
+    };
+    return (column > 0 && locked(block - 1, true)) ||
+           (column + 1 < m_grid.width && locked(block + 1, true)) ||
+           (row > 0 && locked(block - m_grid.width, false)) ||
+           (row + 1 < m_grid.height && locked(block + m_grid.width, false));
 }
 
 std::vector<int> GridDocument::blockSquares(int square) const

@@ -115,6 +115,8 @@ private:
     void applySymmetry(gridfiles::Symmetry symmetry);
     void applyInfo(const std::array<QString, 4>& info);
     void renumber();
+    // The block is beside an end of a locked slot.
+    bool endsLockedSlot(int block) const;
 
     lexorin32::Grid m_grid;
     std::vector<lexorin32::Slot> m_slots;
