@@ -265,6 +265,23 @@ void settle(PuzzleRead& read)
                                 someNames(unknown));
 }
 
+void putClue(Puzzle& puzzle, std::string name, std::string text, std::size_t& replaced)
+{
+    auto [at, added] = puzzle.clues.try_emplace(std::move(name), std::move(text));
+    if (!added) {
+        at->second = std::move(text);
+        ++replaced;
+    }
+}
+
+void tellReplacedClues(PuzzleRead& read, std::size_t replaced)
+{
+    if (replaced > 0)
+        read.warnings.push_back(std::to_string(replaced) +
+                                " clues are for a slot that an earlier clue is for: the "
+                                "earlier ones are left out");
+}
+
 Failure malformed(std::string reason)
 {
     return {Failure::Kind::Malformed, std::move(reason)};

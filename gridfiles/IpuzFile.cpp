@@ -177,7 +177,7 @@ void readClues(const Json& document, PuzzleRead& read)
         return;
     }
     std::vector<std::string> otherDirections;
-    std::size_t unplaced = 0;
+    std::size_t unplaced = 0, replaced = 0;
     for (const auto& [key, list] : clues->items()) {
         const auto across = clueDirection(key);
         if (!across || !list.is_array()) {
@@ -199,10 +199,11 @@ void readClues(const Json& document, PuzzleRead& read)
                 ++unplaced;
                 continue;
             }
-            read.puzzle.clues[std::to_string(*number) + (*across ? "A" : "D")] =
-                text->get<std::string>();
+            putClue(read.puzzle, std::to_string(*number) + (*across ? "A" : "D"),
+                    text->get<std::string>(), replaced);
         }
     }
+    tellReplacedClues(read, replaced);
     if (!otherDirections.empty())
         read.warnings.push_back("ipuz clues of other directions than Across and Down are "
                                 "left out: " +

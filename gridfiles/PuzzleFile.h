@@ -10,8 +10,8 @@
 // Every reader refuses what it cannot take whole (a file cut short, bytes of
 // no text, dimensions outside 1 to 64, JSON nested too deep, more clues than
 // any grid has slots) with the reason, and never crashes; what it can take
-// with a loss (a wrong checksum, a clue for no slot) it takes with a
-// warning. Reasons and warnings name no file (the caller does) and show
+// with a loss (a wrong checksum, a clue for no slot, a second clue for one)
+// it takes with a warning. Reasons and warnings name no file (the caller does) and show
 // every byte a terminal could act on escaped (\x1B), as lexorin32's
 // ShownText.h does. The grid read is checked as a grid (dimensions, squares)
 // but not as slots: lexorin32's findSlots says whether it can be filled.

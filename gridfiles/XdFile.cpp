@@ -291,7 +291,7 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
                                 " special squares (circled or shaded: a small letter) of the .xd "
                                 "grid are left out: a save writes them as plain letters");
 
-    std::size_t otherGroups = 0, notClues = 0, clueCount = 0;
+    std::size_t otherGroups = 0, notClues = 0, clueCount = 0, replacedClues = 0;
     for (const Line& line : s.clues) {
         const std::string_view text = trimmed(line.text);
         if (text.empty())
@@ -328,8 +328,10 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
         for (char& ch : clue)
             if (ch == '\\')
                 ch = '\n';
-        p.clues[std::to_string(std::stoi(std::string(number))) + group] = std::move(clue);
+        putClue(p, std::to_string(std::stoi(std::string(number))) + group, std::move(clue),
+                replacedClues);
     }
+    tellReplacedClues(read, replacedClues);
     if (otherGroups > 0)
         read.warnings.push_back(std::to_string(otherGroups) +
                                 " .xd clues of other groups than across and down are left out");
