@@ -1,6 +1,7 @@
 #include "FileText.h"
 
 #include "Numbering.h"
+#include "XdFile.h"
 
 #include <algorithm>
 #include <array>
@@ -215,8 +216,24 @@ void settle(PuzzleRead& read)
     clean(p.notes, "the notes");
     for (auto& [name, clue] : p.clues)
         clean(clue, "the clues");
+    for (auto& [key, value] : p.otherMetadata) {
+        clean(key, "the metadata");
+        clean(value, "the metadata");
+    }
     if (!cleaned.empty())
         read.warnings.push_back("control characters left out of " + someNames(cleaned));
+    // What an .xd file could not write back as it came (a key that names a
+    // field, a value of two lines: from ipuz) is no metadata of other keys.
+    std::vector<std::string> unheld;
+    std::erase_if(p.otherMetadata, [&unheld](const auto& pair) {
+        if (isOtherXdMetadata(pair.first, pair.second))
+            return false;
+        unheld.push_back("'" + pair.first.substr(0, 20) + "'");
+        return true;
+    });
+    if (!unheld.empty())
+        read.warnings.push_back("metadata that an .xd file cannot hold is left out: " +
+                                someNames(unheld));
 
     std::set<std::string> slots;
     for (const auto& slot : numberedSlots(p.grid))
@@ -246,6 +263,23 @@ void settle(PuzzleRead& read)
     if (!unknown.empty())
         read.warnings.push_back("locked slots that the grid does not have are left out: " +
                                 someNames(unknown));
+}
+
+void putClue(Puzzle& puzzle, std::string name, std::string text, std::size_t& replaced)
+{
+    auto [at, added] = puzzle.clues.try_emplace(std::move(name), std::move(text));
+    if (!added) {
+        at->second = std::move(text);
+        ++replaced;
+    }
+}
+
+void tellReplacedClues(PuzzleRead& read, std::size_t replaced)
+{
+    if (replaced > 0)
+        read.warnings.push_back(std::to_string(replaced) +
+                                " clues are for a slot that an earlier clue is for: the "
+                                "earlier ones are left out");
 }
 
 Failure malformed(std::string reason)

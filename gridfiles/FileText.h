@@ -44,6 +44,11 @@ std::optional<std::string> badGrid(const lexorin32::Grid& grid);
 // of loss said once among the warnings.
 void settle(PuzzleRead& read);
 
+// A clue as a reader puts it in: one for a slot that has one already takes
+// its place, and is counted in `replaced`; tellReplacedClues says so.
+void putClue(Puzzle& puzzle, std::string name, std::string text, std::size_t& replaced);
+void tellReplacedClues(PuzzleRead& read, std::size_t replaced);
+
 // Lists names for a message: "12A, 40D and 3 more".
 std::string someNames(const std::vector<std::string>& names);
 

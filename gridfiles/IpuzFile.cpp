@@ -3,6 +3,7 @@
 #include "FileText.h"
 #include "Json.h"
 #include "Numbering.h"
+#include "XdFile.h"
 
 #include "files/ShownText.h"
 #include "matching/Word.h"
@@ -18,6 +19,8 @@ using lexorin32::Grid;
 
 constexpr const char* SymmetryKey = "org.lexorin:symmetry";
 constexpr const char* LockedKey = "org.lexorin:locked";
+// Pairs [key, value]: the metadata of an .xd file the puzzle came from.
+constexpr const char* XdMetadataKey = "org.lexorin:xd-metadata";
 
 std::string at(int row, int column)
 {
@@ -174,7 +177,7 @@ void readClues(const Json& document, PuzzleRead& read)
         return;
     }
     std::vector<std::string> otherDirections;
-    std::size_t unplaced = 0;
+    std::size_t unplaced = 0, replaced = 0;
     for (const auto& [key, list] : clues->items()) {
         const auto across = clueDirection(key);
         if (!across || !list.is_array()) {
@@ -196,10 +199,11 @@ void readClues(const Json& document, PuzzleRead& read)
                 ++unplaced;
                 continue;
             }
-            read.puzzle.clues[std::to_string(*number) + (*across ? "A" : "D")] =
-                text->get<std::string>();
+            putClue(read.puzzle, std::to_string(*number) + (*across ? "A" : "D"),
+                    text->get<std::string>(), replaced);
         }
     }
+    tellReplacedClues(read, replaced);
     if (!otherDirections.empty())
         read.warnings.push_back("ipuz clues of other directions than Across and Down are "
                                 "left out: " +
@@ -274,6 +278,22 @@ std::variant<PuzzleRead, Failure> readIpuz(std::string_view bytes)
                 p.locked.push_back(name.get<std::string>());
         else
             odd.push_back(std::string("\"") + LockedKey + "\"");
+    }
+    if (const Json* metadata = member(document, XdMetadataKey)) {
+        // Only what an .xd file could hold: a pair of another kind is left out.
+        bool bad = !metadata->is_array();
+        for (std::size_t i = 0; metadata->is_array() && i < metadata->size(); ++i) {
+            const Json& pair = (*metadata)[i];
+            if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string() &&
+                isOtherXdMetadata(pair[0].get_ref<const std::string&>(),
+                                  pair[1].get_ref<const std::string&>()))
+                p.otherMetadata.emplace_back(pair[0].get<std::string>(),
+                                             pair[1].get<std::string>());
+            else
+                bad = true;
+        }
+        if (bad)
+            odd.push_back(std::string("\"") + XdMetadataKey + "\"");
     }
     if (!odd.empty())
         read.warnings.push_back("ipuz values of an unexpected type are left out: " +
@@ -433,6 +453,14 @@ std::variant<std::string, Failure> ipuzBytes(const Puzzle& puzzle)
         document[LockedKey] = puzzle.locked;
     else
         document.erase(LockedKey);
+    if (!puzzle.otherMetadata.empty()) {
+        Json metadata = Json::array();
+        for (const auto& [key, value] : puzzle.otherMetadata)
+            metadata.push_back(Json::array({key, value}));
+        document[XdMetadataKey] = std::move(metadata);
+    } else {
+        document.erase(XdMetadataKey);
+    }
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

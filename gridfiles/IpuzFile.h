@@ -14,10 +14,12 @@
 // to a list of clues, each [NUMBER, "text"] or {"number": N, "clue":
 // "text"}; clues of other directions, or numbered by no single whole number
 // ("1-2"), are left out with a warning. "title", "author", "copyright" and
-// "notes" are strings. Two keys of our own, which other programs ignore:
+// "notes" are strings. Three keys of our own, which other programs ignore:
 // "org.lexorin:symmetry" (none, rotate-180, left-right, top-bottom,
-// both-mirrors, rotate-90) and "org.lexorin:locked" (an array of slot
-// names, "1A").
+// both-mirrors, rotate-90), "org.lexorin:locked" (an array of slot names,
+// "1A") and "org.lexorin:xd-metadata" (the metadata of other keys of an .xd
+// file the puzzle came from, pairs [KEY, VALUE] such as ["Editor", "A.
+// Name"]; a pair an .xd file could not hold is left out with a warning).
 //
 // Written: from the document the puzzle was read from (Puzzle::ipuzSource),
 // else a new one (version 2, crossword kind); "dimensions", "puzzle" (the
@@ -25,7 +27,7 @@
 // style), "solution" (letters, null for an empty square; left out when the
 // grid has no letter), "clues" (every slot, across then down, "" when it
 // has no clue; a clue object keeps its other keys), the four strings (left
-// out when empty) and our two keys (left out at their defaults) replace
+// out when empty) and our keys (left out at their defaults) replace
 // theirs; every other key stays as it was.
 #pragma once
 

@@ -185,8 +185,11 @@ std::variant<PuzzleRead, Failure> readPuz(std::string_view bytes)
                                 "): the file may be damaged; check the grid and the clues");
 
     // The sections after the notes: four letters, a length, a checksum, the
-    // data and a NUL. Only their being whole is checked, and a rebus said.
-    bool rebus = false, broken = false;
+    // data and a NUL. Only their being whole is checked, and what a save
+    // would lose of the puzzle said: a rebus, circled squares (GEXT's flag
+    // 0x80). The timer, a solver's rebus entries and GEXT's other flags (what
+    // a solver got wrong or was shown) are a solver's, no part of it.
+    bool rebus = false, marked = false, broken = false;
     for (std::size_t at = next; at < bytes.size() && !broken;) {
         if (bytes.size() - at < 8) {
             broken = true;
@@ -199,10 +202,16 @@ std::variant<PuzzleRead, Failure> readPuz(std::string_view bytes)
             break;
         }
         rebus = rebus || name == "GRBS";
+        if (name == "GEXT")
+            for (const char flags : bytes.substr(at + 8, length))
+                marked = marked || (flags & 0x80) != 0;
         at += 8 + length + 1;
     }
     if (rebus)
         read.warnings.push_back("the .puz rebus squares keep only their first letter");
+    if (marked)
+        read.warnings.push_back("the .puz circled squares are left out: a save writes "
+                                "them as plain squares");
     if (broken)
         read.warnings.push_back("the .puz data after the notes is not whole and is left out");
 

@@ -16,7 +16,8 @@
 // and strings each ending in a NUL: the title, the author, the copyright,
 // one clue per slot in number order (of one number the across clue before
 // the down one), the notes. Sections named by four letters may follow
-// (circles, rebus squares, a timer); they are left out.
+// (circles, rebus squares, a timer); they are left out, circled squares
+// and rebus squares with a warning.
 //
 // Checksums: the checksum of bytes, starting from a value, rotates the
 // 16-bit value right by one and adds each byte. The text checksum runs over

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gridfiles {
@@ -34,6 +35,11 @@ struct Puzzle
     Symmetry symmetry = Symmetry::Rotate180;
     // The slots whose letters every fill keeps, by name.
     std::vector<std::string> locked;
+    // The lines of an .xd file's metadata of other keys than the fields
+    // above hold (Editor, Date...), key and value as read, in their order:
+    // an .xd write writes them back, an ipuz write keeps them in a key of
+    // its own.
+    std::vector<std::pair<std::string, std::string>> otherMetadata;
     // The ipuz document the puzzle was read from, as read; empty when it came
     // from another format. An ipuz write starts from it, so that what this
     // model does not hold (styles of cells, clue objects, keys of other

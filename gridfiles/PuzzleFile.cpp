@@ -192,6 +192,11 @@ std::variant<std::string, Failure> puzzleBytes(const Puzzle& puzzle, Format form
     }
     if (auto* failure = std::get_if<Failure>(&bytes))
         return shown(std::move(*failure));
+    // A file no reader would take back is not written.
+    if (const std::size_t size = std::get<std::string>(bytes).size(); size > MaxFileSize)
+        return cannotHold("the " + std::string(formatName(format)) + " file would take " +
+                          std::to_string(size) + " bytes, more than the " +
+                          std::to_string(MaxFileSize >> 20) + " MiB a puzzle file may have");
     return bytes;
 }
 
@@ -212,8 +217,16 @@ std::vector<std::string> lostInFormat(const Puzzle& puzzle, Format format)
             lost.push_back("the symmetry");
         if (!puzzle.locked.empty())
             lost.push_back("the locked slots");
+        if (!puzzle.otherMetadata.empty())
+            lost.push_back("the other metadata");
     }
     return lost;
+}
+
+std::string cleanedField(std::string text)
+{
+    cleanField(text);
+    return text;
 }
 
 std::optional<Failure> writePuzzleFile(const std::string& fileName, const Puzzle& puzzle,

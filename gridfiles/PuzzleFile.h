@@ -10,8 +10,8 @@
 // Every reader refuses what it cannot take whole (a file cut short, bytes of
 // no text, dimensions outside 1 to 64, JSON nested too deep, more clues than
 // any grid has slots) with the reason, and never crashes; what it can take
-// with a loss (a wrong checksum, a clue for no slot) it takes with a
-// warning. Reasons and warnings name no file (the caller does) and show
+// with a loss (a wrong checksum, a clue for no slot, a second clue for one)
+// it takes with a warning. Reasons and warnings name no file (the caller does) and show
 // every byte a terminal could act on escaped (\x1B), as lexorin32's
 // ShownText.h does. The grid read is checked as a grid (dimensions, squares)
 // but not as slots: lexorin32's findSlots says whether it can be filled.
@@ -91,13 +91,19 @@ std::variant<PuzzleRead, Failure> readPuzzleFile(const std::string& fileName);
 
 // The puzzle as the bytes of a file of `format`, or why that format cannot
 // hold it (Kind::CannotHold: a title on two lines for .xd, a character
-// outside Latin-1 for .puz).
+// outside Latin-1 for .puz, a file larger than MaxFileSize, which no reader
+// would take back).
 std::variant<std::string, Failure> puzzleBytes(const Puzzle& puzzle, Format format);
 
 // What a file of `format` leaves out of this puzzle, each as a noun ("the
 // clues", "the symmetry"); empty when it keeps it whole. For a window to ask
 // before saving.
 std::vector<std::string> lostInFormat(const Puzzle& puzzle, Format format);
+
+// A text field as every reader leaves it: line ends as LF, no control
+// character but TAB and LF. For the text a window takes in, so that it
+// reads back as it was written.
+std::string cleanedField(std::string text);
 
 // puzzleBytes written to the file: to a temporary file in its folder, then
 // renamed into place (lexorin32's AtomicFile.h), so that the old file stays

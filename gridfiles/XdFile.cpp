@@ -34,6 +34,13 @@ std::string lower(std::string_view text)
     return low;
 }
 
+// The keys a field of the puzzle holds, in lower case.
+bool isModelKey(const std::string& key)
+{
+    return key == "title" || key == "author" || key == "copyright" || key == "rebus" ||
+           key == lower(SymmetryKey) || key == lower(LockedKey);
+}
+
 struct Line
 {
     std::string_view text;
@@ -214,6 +221,10 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
                 p.locked.emplace_back(rest.substr(0, space));
                 rest = space == std::string_view::npos ? std::string_view() : rest.substr(space);
             }
+        } else if (!isModelKey(key)) {
+            const std::string_view name = trimmed(line.text.substr(0, colon));
+            if (!name.empty())
+                p.otherMetadata.emplace_back(name, value);
         } else if (key == "rebus") {
             std::string_view rest = value;
             while (!(rest = trimmed(rest)).empty()) {
@@ -229,7 +240,7 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
     }
 
     Grid& grid = p.grid;
-    std::size_t rebusSquares = 0;
+    std::size_t rebusSquares = 0, specialSquares = 0;
     for (const Line& line : s.grid) {
         const std::string_view row = trimmed(line.text);
         if (row.empty())
@@ -247,9 +258,10 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
                 return malformed(lineAt(line) + "an .xd grid row of more than " +
                                  std::to_string(lexorin32::MaxGridSide) + " squares");
             const char capital = c < 0x80 ? lexorin32::toCapital(static_cast<char>(c)) : 0;
-            if (lexorin32::isCapital(capital))
+            if (lexorin32::isCapital(capital)) {
                 grid.squares.push_back(capital);
-            else if (c == '#' || c == '_')
+                specialSquares += capital != static_cast<char>(c);
+            } else if (c == '#' || c == '_')
                 grid.squares.push_back(lexorin32::Block);
             else if (c == '.')
                 grid.squares.push_back(lexorin32::Empty);
@@ -274,8 +286,12 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
     if (rebusSquares > 0)
         read.warnings.push_back(std::to_string(rebusSquares) +
                                 " rebus squares of the .xd grid keep only their first letter");
+    if (specialSquares > 0)
+        read.warnings.push_back(std::to_string(specialSquares) +
+                                " special squares (circled or shaded: a small letter) of the .xd "
+                                "grid are left out: a save writes them as plain letters");
 
-    std::size_t otherGroups = 0, notClues = 0, clueCount = 0;
+    std::size_t otherGroups = 0, notClues = 0, clueCount = 0, replacedClues = 0;
     for (const Line& line : s.clues) {
         const std::string_view text = trimmed(line.text);
         if (text.empty())
@@ -312,8 +328,10 @@ std::variant<PuzzleRead, Failure> readXd(std::string_view bytes)
         for (char& ch : clue)
             if (ch == '\\')
                 ch = '\n';
-        p.clues[std::to_string(std::stoi(std::string(number))) + group] = std::move(clue);
+        putClue(p, std::to_string(std::stoi(std::string(number))) + group, std::move(clue),
+                replacedClues);
     }
+    tellReplacedClues(read, replacedClues);
     if (otherGroups > 0)
         read.warnings.push_back(std::to_string(otherGroups) +
                                 " .xd clues of other groups than across and down are left out");
@@ -345,6 +363,12 @@ std::variant<std::string, Failure> xdBytes(const Puzzle& puzzle)
         for (const std::string& name : puzzle.locked)
             text += " " + name;
         text += "\n";
+    }
+    for (const auto& [key, value] : puzzle.otherMetadata) {
+        if (!isOtherXdMetadata(key, value))
+            return cannotHold("the metadata '" + key.substr(0, 20) +
+                              "' is no line \"Key: value\" an .xd file can hold");
+        text += key + ":" + (value.empty() ? "" : " " + value) + "\n";
     }
 
     const Grid& grid = puzzle.grid;
@@ -389,6 +413,15 @@ std::variant<std::string, Failure> xdBytes(const Puzzle& puzzle)
         text += "\n## Notes\n\n" + notes + "\n";
     }
     return text;
+}
+
+bool isOtherXdMetadata(std::string_view key, std::string_view value)
+{
+    const auto bare = [](std::string_view text) { return trimmed(text) == text; };
+    return !key.empty() && bare(key) && bare(value) &&
+           key.find_first_of(":\n\r") == std::string_view::npos &&
+           value.find_first_of("\n\r") == std::string_view::npos && !key.starts_with("## ") &&
+           !isModelKey(lower(key));
 }
 
 } // namespace gridfiles

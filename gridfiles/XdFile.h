@@ -8,12 +8,13 @@
 //             2=TWO" names rebus squares; two keys of our own, which other
 //             programs ignore: Lexorin-Symmetry (none, rotate-180,
 //             left-right, top-bottom, both-mirrors, rotate-90) and
-//             Lexorin-Locked (slot names: "1A 3D"). Other keys are left out.
+//             Lexorin-Locked (slot names: "1A 3D"). Other keys (Editor,
+//             Date...) are kept as they are and written back after these.
 //   grid      one line a row (blanks around it ignored), one character a
 //             square: A-Z a letter, a-z a letter in a special (circled or
-//             shaded) square, '#' a block, '_' a square outside the grid (a
-//             block here), '.' an empty square; a rebus square its first
-//             letter, with a warning.
+//             shaded) square, taken as a plain one with a warning, '#' a
+//             block, '_' a square outside the grid (a block here), '.' an
+//             empty square; a rebus square its first letter, with a warning.
 //   clues     "A1. clue ~ ANSWER", D for down, sorted, a blank line between
 //             the groups; the clue ends at the last " ~ "; a backslash in it
 //             is a line break; clues of other groups, and "A1 ^Key: value"
@@ -35,5 +36,10 @@ namespace gridfiles {
 
 std::variant<PuzzleRead, Failure> readXd(std::string_view bytes);
 std::variant<std::string, Failure> xdBytes(const Puzzle& puzzle);
+
+// Whether an .xd file could hold this as a line of metadata of a key other
+// than those the puzzle's fields hold: a key without ':' and a value without
+// a line break, neither with blanks around it.
+bool isOtherXdMetadata(std::string_view key, std::string_view value);
 
 } // namespace gridfiles

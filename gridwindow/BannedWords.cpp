@@ -11,6 +11,8 @@ namespace {
 // Far beyond any list of banned words; a larger file is not one.
 constexpr qint64 MostBytes = 4 << 20;
 
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
 // The word a line names: 2 to 32 letters A-Z, either case, blanks around.
 std::string wordOf(const QString& line)
 {
@@ -36,6 +38,7 @@ bool BannedWords::load()
 {
     m_words.clear();
     m_otherLines.clear();
+    m_byteOrderMark = false;
     m_error.clear();
     m_writable = !m_fileName.isEmpty();
     if (m_fileName.isEmpty() || !QFileInfo::exists(m_fileName))
@@ -52,7 +55,11 @@ bool BannedWords::load()
         m_writable = false;
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
+    // Some editors start UTF-8 with a byte order mark: kept, and written back.
+    m_byteOrderMark = bytes.startsWith(ByteOrderMark);
+    if (m_byteOrderMark)
+        bytes.remove(0, ByteOrderMark.size());
     const QString text = QString::fromUtf8(bytes);
     if (text.toUtf8() != bytes) {
         m_error = QStringLiteral("it is not UTF-8 text");
@@ -129,7 +136,7 @@ bool BannedWords::save()
         return false;
     }
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
-    QByteArray text;
+    QByteArray text = m_byteOrderMark ? ByteOrderMark : QByteArray();
     for (const QString& line : m_otherLines)
         text += line.toUtf8() + '\n';
     for (const std::string& word : m_words)

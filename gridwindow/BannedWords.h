@@ -40,6 +40,7 @@ private:
     QString m_fileName;
     std::set<std::string> m_words;
     QStringList m_otherLines; // lines that are no word, kept as they were
+    bool m_byteOrderMark = false;
     bool m_writable = true;
     QString m_error;
 };

@@ -2,6 +2,8 @@
 
 #include "Symmetry.h"
 
+#include "gridfiles/PuzzleFile.h"
+
 #include <QRegularExpression>
 #include <QUndoCommand>
 
@@ -138,6 +140,7 @@ void GridDocument::reset(const gridfiles::Puzzle& puzzle)
     m_copyright = QString::fromStdString(puzzle.copyright);
     m_notes = QString::fromStdString(puzzle.notes);
     m_ipuzSource = puzzle.ipuzSource;
+    m_otherMetadata = puzzle.otherMetadata;
     renumber();
     m_clues.clear();
     m_strayClues.clear();
@@ -174,6 +177,7 @@ gridfiles::Puzzle GridDocument::puzzle() const
     puzzle.notes = m_notes.toStdString();
     puzzle.symmetry = m_symmetry;
     puzzle.ipuzSource = m_ipuzSource;
+    puzzle.otherMetadata = m_otherMetadata;
     puzzle.clues = m_strayClues;
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         const int slot = static_cast<int>(i);
@@ -244,9 +248,12 @@ bool GridDocument::changeSquares(const std::vector<SquareChange>& changes, const
         if (now == change.letter)
             continue;
         // A locked slot keeps its letters and its squares: only an empty one
-        // of them may take a letter.
+        // of them may take a letter, and no block beside its ends may go
+        // (it would grow, or start elsewhere and lose its lock).
         const bool keeps = now != lexorin32::Empty || change.letter == lexorin32::Block;
         if (keeps && isLockedSquare(change.square))
+            return false;
+        if (now == lexorin32::Block && endsLockedSlot(change.square))
             return false;
         before.push_back({change.square, now});
         after.push_back(change);
@@ -254,6 +261,19 @@ bool GridDocument::changeSquares(const std::vector<SquareChange>& changes, const
     if (!after.empty())
         m_undo.push(new SquaresEdit(this, std::move(before), std::move(after), what));
     return true;
+}
+
+bool GridDocument::endsLockedSlot(int block) const
+{
+    const int row = block / m_grid.width, column = block % m_grid.width;
+    const auto locked = [this](int square, bool across) {
+        const int slot = slotAt(square, across);
+        return slot >= 0 && isLocked(slot);
+    };
+    return (column > 0 && locked(block - 1, true)) ||
+           (column + 1 < m_grid.width && locked(block + 1, true)) ||
+           (row > 0 && locked(block - m_grid.width, false)) ||
+           (row + 1 < m_grid.height && locked(block + m_grid.width, false));
 }
 
 std::vector<int> GridDocument::blockSquares(int square) const
@@ -285,11 +305,18 @@ QString oneLine(const QString& text)
     return joined.trimmed();
 }
 
+// Text as a file keeps it, so that it reads back as it was written (a
+// paste from a terminal may bring colours and bells).
+QString asFileKeepsIt(const QString& text)
+{
+    return QString::fromStdString(gridfiles::cleanedField(text.toStdString()));
+}
+
 } // namespace
 
 void GridDocument::setClue(int slot, const QString& text)
 {
-    const QString clue = oneLine(text);
+    const QString clue = oneLine(asFileKeepsIt(text));
     if (clue == this->clue(slot))
         return;
     m_undo.push(new ClueEdit(this, keyOf(slot), this->clue(slot), clue));
@@ -311,7 +338,8 @@ void GridDocument::setInfo(const QString& title, const QString& author, const QS
                            const QString& notes)
 {
     std::array<QString, 4> before{m_title, m_author, m_copyright, m_notes};
-    std::array<QString, 4> after{oneLine(title), oneLine(author), oneLine(copyright), notes};
+    std::array<QString, 4> after{oneLine(asFileKeepsIt(title)), oneLine(asFileKeepsIt(author)),
+                                 oneLine(asFileKeepsIt(copyright)), asFileKeepsIt(notes)};
     if (before != after)
         m_undo.push(new InfoEdit(this, std::move(before), std::move(after)));
 }

@@ -115,6 +115,8 @@ private:
     void applySymmetry(gridfiles::Symmetry symmetry);
     void applyInfo(const std::array<QString, 4>& info);
     void renumber();
+    // The block is beside an end of a locked slot.
+    bool endsLockedSlot(int block) const;
 
     lexorin32::Grid m_grid;
     std::vector<lexorin32::Slot> m_slots;
@@ -126,6 +128,8 @@ private:
     std::map<std::string, std::string> m_strayClues;
     // What an ipuz file had besides the model's parts, written back with it.
     std::string m_ipuzSource;
+    // What an .xd file said of the puzzle besides the model's parts.
+    std::vector<std::pair<std::string, std::string>> m_otherMetadata;
     gridfiles::Symmetry m_symmetry = gridfiles::Symmetry::Rotate180;
     QString m_title, m_author, m_copyright, m_notes;
     QUndoStack m_undo;

@@ -221,8 +221,12 @@ void GridView::previousSlot()
 
 void GridView::toggleBlock()
 {
+    const bool taking = document()->square(m_cursor) == lexorin32::Block;
     if (!document()->toggleBlock(m_cursor))
-        emit refused(tr("A locked entry keeps its squares: unlock it to place a block there."));
+        emit refused(taking ? tr("A locked entry keeps its squares: unlock it to take away a "
+                                 "block at its ends.")
+                            : tr("A locked entry keeps its squares: unlock it to place a block "
+                                 "there."));
 }
 
 void GridView::clearSelection()

@@ -707,6 +707,7 @@ void GridWindow::startFill(std::vector<bool> squares)
     }
     FillRequest request;
     request.grid = m_document.grid();
+    m_fillGrid = request.grid;
     request.squares = std::move(squares);
     request.seed = m_workspace.settings().seed;
     request.timeout = m_workspace.settings().fillSeconds;
@@ -720,13 +721,27 @@ void GridWindow::cancelFill()
 
 void GridWindow::fillEnded(const FillAnswer& answer)
 {
-    // The window was modal to the fill: the grid is the one it filled.
     switch (answer.outcome) {
     case FillAnswer::Filled: {
+        // The progress, modal, shows only after a moment: until then the grid
+        // takes keys. A fill of the grid as it was would undo what they did,
+        // and might break a rule of the grid as it is.
+        if (m_document.grid().squares != m_fillGrid.squares) {
+            statusBar()->showMessage(tr("The grid was changed while it was being filled: the "
+                                        "fill was left out. Fill again to fill it as it is."),
+                                     8000);
+            break;
+        }
         std::vector<SquareChange> changes;
         for (std::size_t q = 0; q < answer.grid.squares.size(); ++q)
             if (answer.grid.squares[q] != m_document.grid().squares[q])
                 changes.push_back({static_cast<int>(q), answer.grid.squares[q]});
+        if (changes.empty()) {
+            statusBar()->showMessage(tr("Nothing to fill: the squares chosen have no empty "
+                                        "square."),
+                                     6000);
+            break;
+        }
         m_document.changeSquares(changes, tr("Fill"));
         statusBar()->showMessage(tr("Filled: Undo takes the fill back."), 6000);
         break;

@@ -134,5 +134,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     FillRunner* m_fill = nullptr;
+    // The grid as the running fill was asked for it.
+    lexorin32::Grid m_fillGrid;
     bool m_closingUnasked = false;
 };

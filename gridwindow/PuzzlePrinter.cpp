@@ -57,9 +57,11 @@ PuzzlePrinter::Layout PuzzlePrinter::layOut(QPaintDevice& device) const
     const double columnWidth = (width - (clueColumns - 1) * gap) / clueColumns;
 
     // Flows the clues from `first` into columns of `top` to `bottom`; the
-    // next clue that finds no room, or -1 when all did.
+    // next clue that finds no room, or -1 when all did. With `cutShort`, a
+    // clue taller than a whole column fills one, the rest of it cut off:
+    // a page of clues then always holds one, and none is left out.
     const auto flow = [&](double points, int first, double top, double bottom,
-                          std::vector<Placed>& placed) {
+                          std::vector<Placed>& placed, bool cutShort) {
         const QFontMetricsF plain(sized(points), &device), bold(sized(points, true), &device);
         int column = 0;
         double y = top;
@@ -68,7 +70,7 @@ PuzzlePrinter::Layout PuzzlePrinter::layOut(QPaintDevice& device) const
             const PrintedClue& clue = m_puzzle.clues[static_cast<std::size_t>(i)];
             const bool heading =
                 i == 0 || m_puzzle.clues[static_cast<std::size_t>(i - 1)].across != clue.across;
-            const QRectF box =
+            QRectF box =
                 plain.boundingRect(QRectF(0, 0, columnWidth, 1e9), Qt::TextWordWrap, clue.text);
             const double headingHeight = heading ? bold.height() * 1.3 : 0;
             const double needed = headingHeight + box.height() + points * pt * 0.25;
@@ -77,15 +79,18 @@ PuzzlePrinter::Layout PuzzlePrinter::layOut(QPaintDevice& device) const
                     return i;
                 y = top;
             }
-            if (y + needed > bottom)
-                return i; // not even an empty column holds it
+            const bool tooTall = y + needed > bottom; // for even an empty column
+            if (tooTall && !cutShort)
+                return i;
+            if (tooTall)
+                box.setHeight(bottom - y - headingHeight);
             const double x = column * (columnWidth + gap);
             if (heading) {
                 placed.push_back({QRectF(x, y, columnWidth, bold.height()), -1, clue.across});
                 y += headingHeight;
             }
             placed.push_back({QRectF(x, y, columnWidth, box.height()), i, clue.across});
-            y += needed - headingHeight;
+            y = tooTall ? bottom : y + needed - headingHeight;
         }
         return -1;
     };
@@ -96,7 +101,7 @@ PuzzlePrinter::Layout PuzzlePrinter::layOut(QPaintDevice& device) const
             const double side = std::min(width / columns, (height - gridTop) * share / rows);
             const QRectF grid((width - side * columns) / 2, gridTop, side * columns, side * rows);
             std::vector<Placed> placed;
-            if (flow(points, 0, grid.bottom() + gap, height, placed) < 0) {
+            if (flow(points, 0, grid.bottom() + gap, height, placed, false) < 0) {
                 layout.cluePoints = points;
                 layout.gridArea = grid;
                 layout.pages.push_back(std::move(placed));
@@ -109,15 +114,14 @@ PuzzlePrinter::Layout PuzzlePrinter::layOut(QPaintDevice& device) const
     layout.cluePoints = SmallestClueType + 1;
     const double side = std::min(width / columns, (height - gridTop) * 0.45 / rows);
     layout.gridArea = QRectF((width - side * columns) / 2, gridTop, side * columns, side * rows);
+    // The first page may hold no clue under the grid; every page after it
+    // holds one at least.
     int next = 0;
     double top = layout.gridArea.bottom() + gap;
     while (next >= 0) {
         std::vector<Placed> placed;
-        const int after = flow(layout.cluePoints, next, top, height, placed);
-        if (placed.empty())
-            break; // a clue that no page holds: left out rather than loop
+        next = flow(layout.cluePoints, next, top, height, placed, top == 0);
         layout.pages.push_back(std::move(placed));
-        next = after;
         top = 0;
     }
     return layout;

@@ -47,8 +47,10 @@ void checkSurvives(const Puzzle& puzzle, Format format)
     const auto bytes = gridfiles::puzzleBytes(puzzle, format);
     if (const auto* failure = std::get_if<Failure>(&bytes)) {
         FUZZ_REQUIRE(failure->kind == Failure::Kind::CannotHold && printable(failure->reason));
-        // Only .puz (Latin-1) and .xd (lines) refuse puzzles that were read.
-        FUZZ_REQUIRE(format == Format::Puz || format == Format::Xd);
+        // Only .puz (Latin-1) and .xd (lines) refuse puzzles that were read,
+        // and any format a file larger than a reader takes.
+        FUZZ_REQUIRE(format == Format::Puz || format == Format::Xd ||
+                     failure->reason.find("MiB a puzzle file may have") != std::string::npos);
         return;
     }
     const auto again = gridfiles::parsePuzzle(std::get<std::string>(bytes), format);
@@ -65,8 +67,9 @@ void checkSurvives(const Puzzle& puzzle, Format format)
                      back.copyright == puzzle.copyright && back.notes == puzzle.notes);
         FUZZ_REQUIRE(back.clues == puzzle.clues);
     }
-    if (format == Format::Ipuz)
-        FUZZ_REQUIRE(back.symmetry == puzzle.symmetry && back.locked == puzzle.locked);
+    if (format == Format::Ipuz || format == Format::Xd)
+        FUZZ_REQUIRE(back.symmetry == puzzle.symmetry && back.locked == puzzle.locked &&
+                     back.otherMetadata == puzzle.otherMetadata);
 }
 
 } // namespace

@@ -120,12 +120,13 @@ def fixture_files():
     absurd = bytearray(plain)
     absurd[0x2E:0x30] = (65535).to_bytes(2, "little")
     return {
-        "plain.puz": (plain, 0, ""),
+        # Its circled square is left out, and said to be.
+        "plain.puz": (plain, 0, "circled squares are left out"),
         "version-1.2.puz": (puz_file(ROWS, b"Old", b"", b"", CLUES, b"Unsummed notes",
                                      version=b"1.2"), 0, ""),
         "scrambled.puz": (puz_file(ROWS, b"Locked", b"", b"", CLUES, b"", scrambled=True),
                           0, "scrambled"),
-        "junk-first.puz": (b"\x00\x11junk" + plain, 0, ""),
+        "junk-first.puz": (b"\x00\x11junk" + plain, 0, "circled squares are left out"),
         "wrong-checksum.puz": (bytes(wrong), 0, "checksums are wrong"),
         "truncated.puz": (cut, 2, "cut short: it ends inside the clue of 2D"),
         "huge.puz": (bytes(huge), 2, "grid of 200 x 4 squares, outside 1 to 64"),

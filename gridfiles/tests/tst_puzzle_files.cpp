@@ -38,6 +38,7 @@ Puzzle fullPuzzle()
                {"2D", "Higher than"}};
     p.symmetry = gridfiles::Symmetry::LeftRight;
     p.locked = {"1A"};
+    p.otherMetadata = {{"Editor", "E. Ditor"}, {"Date", "2027-01-04"}};
     return p;
 }
 
@@ -69,7 +70,8 @@ PuzzleRead roundTrip(const Puzzle& puzzle, Format format)
 }
 
 // What a format keeps: the grid always; clues and the four strings all but
-// text; the symmetry and the locked slots ipuz and .xd.
+// text; the symmetry, the locked slots and the other metadata of an .xd file
+// ipuz and .xd.
 struct Keeps
 {
     Format format;
@@ -105,8 +107,11 @@ TEST(PuzzleFiles, EachFormatKeepsWhatItHolds)
             const Puzzle& ours = keeps.ours ? puzzle : none;
             EXPECT_EQ(back.symmetry, ours.symmetry);
             EXPECT_EQ(back.locked, ours.locked);
+            EXPECT_EQ(back.otherMetadata, ours.otherMetadata);
             // What the window is told it loses is what was lost.
             std::vector<std::string> lost = gridfiles::lostInFormat(puzzle, keeps.format);
+            EXPECT_EQ(std::find(lost.begin(), lost.end(), "the other metadata") != lost.end(),
+                      !keeps.ours && !puzzle.otherMetadata.empty());
             EXPECT_EQ(std::find(lost.begin(), lost.end(), "the clues") != lost.end(),
                       !keeps.text && !puzzle.clues.empty());
             EXPECT_EQ(std::find(lost.begin(), lost.end(), "the symmetry") != lost.end(),
@@ -155,6 +160,29 @@ TEST(PuzzleFiles, AnIpuzWriteKeepsWhatThePuzzleDoesNotHold)
     EXPECT_EQ(written.find("old"), std::string::npos) << written;
     // Keys keep their order: the document reads as it did.
     EXPECT_LT(written.find("com.example:rating"), written.find("dimensions"));
+}
+
+TEST(PuzzleFiles, AnXdFileKeepsTheMetadataOfOtherKeys)
+{
+    const std::string xd =
+        "Title: T\nEditor: Someone\nDate: 2020-01-01\n\n\nCAT\n\n\nA1. Pet ~ CAT\n";
+    auto read = gridfiles::parsePuzzle(xd, Format::Xd);
+    ASSERT_TRUE(std::holds_alternative<PuzzleRead>(read)) << std::get<Failure>(read).reason;
+    const Puzzle& puzzle = std::get<PuzzleRead>(read).puzzle;
+    // Back as .xd, and through the ipuz of a window's kept copy.
+    const std::string again = std::get<std::string>(gridfiles::puzzleBytes(puzzle, Format::Xd));
+    EXPECT_NE(again.find("Title: T\nEditor: Someone\nDate: 2020-01-01\n"), std::string::npos)
+        << again;
+    EXPECT_EQ(roundTrip(puzzle, Format::Ipuz).puzzle.otherMetadata, puzzle.otherMetadata);
+    // A key that names a field of the puzzle, or a value of two lines, is no
+    // other metadata: ipuz gives none such to .xd.
+    const std::string ipuz = R"({"dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]],
+        "org.lexorin:xd-metadata": [["Title", "twice"], ["Date", "one\ntwo"], ["Ok", "yes"]]})";
+    auto odd = gridfiles::parsePuzzle(ipuz);
+    ASSERT_TRUE(std::holds_alternative<PuzzleRead>(odd)) << std::get<Failure>(odd).reason;
+    EXPECT_EQ(std::get<PuzzleRead>(odd).puzzle.otherMetadata,
+              (std::vector<std::pair<std::string, std::string>>{{"Ok", "yes"}}));
+    EXPECT_EQ(std::get<PuzzleRead>(odd).warnings.size(), 1u);
 }
 
 // A .puz file of the puzzle, its bytes open to damage.
@@ -267,6 +295,8 @@ TEST(PuzzleFiles, WhatCanBeTakenWithALossOpensWithAWarning)
     const std::string puz = puzOf(fullPuzzle());
     std::string flipped = puz;
     flipped[puz.find("Feline")] = 'f'; // the text checksums no longer fit
+    // A section of flags a square (GEXT): 0x80 circles the first of the nine.
+    const std::string circled = puz + std::string("GEXT\x09\0\0\0\x80\0\0\0\0\0\0\0\0\0", 18);
     const std::string ipuz = R"({"dimensions": {"width": 3, "height": 1}, "puzzle": [[1, 0, 0]],
         "clues": {"Across": [[1, "ok\u001b[2J"], [7, "stray"], ["1-2", "parts"]],
                   "Diagonal": [[1, "x"]]},
@@ -278,6 +308,15 @@ TEST(PuzzleFiles, WhatCanBeTakenWithALossOpensWithAWarning)
         std::vector<std::string> warnings;
     } cases[] = {
         {flipped, Format::Puz, {"checksums are wrong (the file's and the masked)"}},
+        {circled, Format::Puz, {"circled squares are left out"}},
+        {"Title: x\n\n\nCaT\n\n\nA1. Pet ~ CAT\n", Format::Xd, {"1 special squares"}},
+        {"Title: x\n\n\nCAT\n\n\nA1. Pet ~ CAT\nA1. Feline ~ CAT\n",
+         Format::Xd,
+         {"1 clues are for a slot that an earlier clue is for"}},
+        {R"({"dimensions": {"width": 3, "height": 1}, "puzzle": [[1, 0, 0]],
+             "clues": {"Across": [[1, "Pet"]], "across": [[1, "Feline"]]}})",
+         Format::Ipuz,
+         {"1 clues are for a slot that an earlier clue is for"}},
         {ipuz,
          Format::Ipuz,
          {"other directions than Across and Down", "1 ipuz clues without a single clue number",
@@ -318,6 +357,9 @@ TEST(PuzzleFiles, WhatAFormatCannotHoldIsRefusedBeforeAByteIsWritten)
     backslash.clues["1A"] = "AC\\DC";
     Puzzle noGrid = fullPuzzle();
     noGrid.grid.width = 65;
+    // Notes that JSON escapes to twice their size: no reader would take the file.
+    Puzzle tooLarge = fullPuzzle();
+    tooLarge.notes = std::string(600000, '"');
     const struct
     {
         const Puzzle& puzzle;
@@ -331,6 +373,7 @@ TEST(PuzzleFiles, WhatAFormatCannotHoldIsRefusedBeforeAByteIsWritten)
          "the clue of 1A holds a backslash, which an .xd file reads as a "
          "line break"},
         {noGrid, Format::Ipuz, "no grid to write"},
+        {tooLarge, Format::Ipuz, "the ipuz file would take 1200"},
     };
     for (const auto& c : cases) {
         const auto bytes = gridfiles::puzzleBytes(c.puzzle, c.format);

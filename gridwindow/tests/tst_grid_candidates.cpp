@@ -34,6 +34,8 @@ private slots:
     void wordOptionsFollowTheDialogAndStay();
     void bannedWordsLeaveCandidatesAndAreKept();
     void bansOfAnotherProgramStay();
+    void aBanListOfAnEditorIsRead_data();
+    void aBanListOfAnEditorIsRead();
     void whatTheStartLeftOutIsTold_data();
     void whatTheStartLeftOutIsTold();
     void enterWritesACandidateInOneStep();
@@ -298,6 +300,36 @@ void GridCandidatesTest::bansOfAnotherProgramStay()
     QVERIFY(one.workspace->unban(second));
     QCOMPARE(fileHolds(), first + u'\n');
     QVERIFY(!QFile::exists(BannedWords::fileNameIn(folder.path()) + QStringLiteral(".lock")));
+}
+
+void GridCandidatesTest::aBanListOfAnEditorIsRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("banned"); // the file after banning EMU
+    QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                     "cat\ndog\n")
+                                       << QByteArray("\xEF\xBB\xBF"
+                                                     "CAT\nDOG\nEMU\n");
+    QTest::newRow("Windows lines, a note")
+        << QByteArray("Bad ones:\r\n cat \r\ndog\r\n") << QByteArray("Bad ones:\nCAT\nDOG\nEMU\n");
+}
+
+void GridCandidatesTest::aBanListOfAnEditorIsRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, banned);
+    QTemporaryDir folder;
+    const QString name = BannedWords::fileNameIn(folder.path());
+    QFile out(name);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+    out.close();
+    BannedWords words(name);
+    QVERIFY(words.load());
+    QCOMPARE(words.words(), (std::set<std::string>{"CAT", "DOG"}));
+    QVERIFY(words.ban(QStringLiteral("emu")));
+    QFile in(name);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), banned);
 }
 
 void GridCandidatesTest::whatTheStartLeftOutIsTold_data()

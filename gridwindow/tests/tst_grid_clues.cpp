@@ -23,6 +23,7 @@ private slots:
     void clueListAcrossThenDown();
     void clueLineEditsTheCurrentClue();
     void aPastedLineBreakBecomesABlank();
+    void aPastedControlCharacterIsLeftOut();
     void aClueClickedGoesToItsSlot();
     void meaningsOfACompleteEntry();
     void screenReadersGetNamedCellsAndLists();
@@ -106,6 +107,29 @@ void GridCluesTest::aPastedLineBreakBecomesABlank()
     f.document().setInfo(QStringLiteral("Pets"), QString(), QString(),
                          QStringLiteral("Line one\nline two"));
     QCOMPARE(f.document().notes(), QStringLiteral("Line one\nline two"));
+}
+
+void GridCluesTest::aPastedControlCharacterIsLeftOut()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("C../.#./..."));
+    // Text from a terminal: colours and a bell, which no file keeps.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Feline\x1b[1m\a\tfriend\u0085"));
+    QTest::keyClick(f.window, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(f.window->clueEditor(), Qt::Key_V, Qt::ControlModifier);
+    const QString shown = QStringLiteral("Feline[1m\tfriend");
+    QCOMPARE(f.document().clue(0), shown);
+    f.document().setInfo(QStringLiteral("Pets\x1b"), QString(), QString(),
+                         QStringLiteral("Line one\x7f\nline two"));
+    QCOMPARE(f.document().title(), QStringLiteral("Pets"));
+    QCOMPARE(f.document().notes(), QStringLiteral("Line one\nline two"));
+    // Saved and read again, it is what the window showed, without a remark.
+    const auto bytes = gridfiles::puzzleBytes(f.document().puzzle(), gridfiles::Format::Ipuz);
+    const auto read = gridfiles::parsePuzzle(std::get<std::string>(bytes));
+    const auto& again = std::get<gridfiles::PuzzleRead>(read);
+    QVERIFY(again.warnings.empty());
+    QCOMPARE(QString::fromStdString(again.puzzle.clues.at("1A")), shown);
 }
 
 void GridCluesTest::aClueClickedGoesToItsSlot()

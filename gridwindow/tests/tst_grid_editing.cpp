@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QWindow>
 
 class GridEditingTest : public QObject
@@ -23,6 +24,8 @@ private slots:
     void symmetryStaysAsChosen();
     void undoAndRedoEveryStep();
     void lockedEntryKeepsItsLetters();
+    void lockedEntryKeepsItsLength_data();
+    void lockedEntryKeepsItsLength();
     void shiftArrowsAndDragSelect();
     void ctrlTabGoesThroughTheWindow();
     void cluesFollowTheirEntryWhenBlocksRenumber();
@@ -246,6 +249,33 @@ void GridEditingTest::lockedEntryKeepsItsLetters()
     f.window->action(QStringLiteral("clearUnlocked"))->trigger();
     QCOMPARE(f.gridText(), QStringLiteral("CATS./...../...../...../....."));
     QCOMPARE(f.document().puzzle().locked, std::vector<std::string>{"1A"});
+}
+
+void GridEditingTest::lockedEntryKeepsItsLength_data()
+{
+    QTest::addColumn<int>("block"); // the square of the block taken away
+    QTest::newRow("before it") << 0;
+    QTest::newRow("after it") << 4;
+    QTest::newRow("the mate of one after it") << 20;
+}
+
+void GridEditingTest::lockedEntryKeepsItsLength()
+{
+    QFETCH(int, block);
+    GridFixture f;
+    QVERIFY(f.ready);
+    const QString grid = QStringLiteral("#CAT#/...../...../...../#...#");
+    f.setGrid(grid);
+    f.view()->goToSlot(0);
+    QTest::keyClick(f.view(), Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(f.document().isLocked(0));
+    // A block beside it taken away would make it longer, or move its start
+    // and so lose its lock: refused, as a block in it is.
+    f.view()->setCursor(block, true);
+    press(f.view(), QStringLiteral("."));
+    QCOMPARE(f.gridText(), grid);
+    QCOMPARE(f.document().puzzle().locked, std::vector<std::string>{"1A"});
+    QVERIFY(f.window->statusBar()->currentMessage().contains(QLatin1String("locked")));
 }
 
 void GridEditingTest::ctrlTabGoesThroughTheWindow()

@@ -29,6 +29,7 @@ private slots:
     void savedAndOpenedWhole_data();
     void savedAndOpenedWhole();
     void aFormatThatLosesPartsAsksFirst();
+    void anXdFileKeepsItsOtherMetadata();
     void unreadableFilesAreRefused_data();
     void unreadableFilesAreRefused();
     void damagedChecksumsOpenWithAWarning();
@@ -180,6 +181,30 @@ void GridFilesTest::aFormatThatLosesPartsAsksFirst()
     }
     QVERIFY(!QFile::exists(file));
     QVERIFY(f.document().isModified());
+}
+
+void GridFilesTest::anXdFileKeepsItsOtherMetadata()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pets.xd"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(
+            "Title: Pets\nEditor: E. Ditor\nDate: 2027-01-04\n\n\nCAT\n\n\nA1. Feline ~ CAT\n");
+    }
+    GridFixture f;
+    QVERIFY(f.ready);
+    QVERIFY(f.workspace->open(file, f.window) == f.window);
+    f.document().setClue(0, QStringLiteral("Pet"));
+    QTest::keyClick(f.view(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!f.document().isModified());
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray saved = in.readAll();
+    QVERIFY2(saved.contains("Title: Pets\nEditor: E. Ditor\nDate: 2027-01-04\n"),
+             saved.constData());
+    QVERIFY2(saved.contains("A1. Pet ~ CAT"), saved.constData());
 }
 
 void GridFilesTest::unreadableFilesAreRefused_data()

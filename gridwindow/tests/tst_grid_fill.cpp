@@ -13,6 +13,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTimer>
 
 class GridFillTest : public QObject
@@ -25,8 +26,11 @@ private slots:
     void sameFillAsTheCommandLine();
     void fillIsOneUndoStep();
     void fillSelectionKeepsTheRest();
+    void aSelectionWithNoEmptySquareSaysSo();
     void noFillNamesTheSlotAndChangesNothing();
     void cancelLeavesTheGridAsItWas();
+    void anEditDuringTheFillIsKept_data();
+    void anEditDuringTheFillIsKept();
     void noProgressOutlivesItsFill_data();
     void noProgressOutlivesItsFill();
 
@@ -142,6 +146,20 @@ void GridFillTest::fillSelectionKeepsTheRest()
         f.window->candidateList()->model()->index(0, 0).data(CandidateModel::ScoreRole).isValid());
 }
 
+void GridFillTest::aSelectionWithNoEmptySquareSaysSo()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("CAT/.../..."));
+    f.view()->setCursor(1, true);
+    const int steps = f.document().undoStack()->count();
+    QVERIFY(fillByKeys(f, Qt::ControlModifier | Qt::AltModifier));
+    QCOMPARE(f.gridText(), QStringLiteral("CAT/.../..."));
+    QCOMPARE(f.document().undoStack()->count(), steps);
+    const QString said = f.window->statusBar()->currentMessage();
+    QVERIFY2(said.contains(QLatin1String("no empty square")), qPrintable(said));
+}
+
 void GridFillTest::noFillNamesTheSlotAndChangesNothing()
 {
     GridFixture f;
@@ -239,6 +257,37 @@ void GridFillTest::cancelLeavesTheGridAsItWas()
     QVERIFY(f.gridText().startsWith(QLatin1Char('A')));
     // The engine's threads end by their deadline.
     QTRY_VERIFY_WITH_TIMEOUT(FillJob::running() == 0, 10000);
+}
+
+void GridFillTest::anEditDuringTheFillIsKept_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("edited"); // the grid after the keys
+    QTest::newRow("a letter typed") << "Q"
+                                    << "Q..../...../...../...../.....";
+    QTest::newRow("a block placed") << "."
+                                    << "#..../...../...../...../....#";
+}
+
+void GridFillTest::anEditDuringTheFillIsKept()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, edited);
+    GridFixture f;
+    QVERIFY(f.ready);
+    setSeed(f, 0);
+    f.setGrid(QStringLiteral("...../...../...../...../....."));
+    f.view()->setCursor(0, true);
+    QSignalSpy finished(f.window, &GridWindow::fillFinished);
+    QTest::keyClick(f.view(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f.window->filling());
+    // Before the progress shows, the grid still takes keys; the fill, made
+    // for the grid as it was, must not then overwrite what they did.
+    QTest::keyClicks(f.view(), keys);
+    QCOMPARE(f.gridText(), edited);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(f.gridText(), edited);
+    QVERIFY(f.window->statusBar()->currentMessage().contains(QLatin1String("changed")));
 }
 
 QTEST_MAIN(GridFillTest)

@@ -1,8 +1,8 @@
 // Printing from the window, to PDF, read back with poppler's tools: the
 // blank grid with its numbers and every clue on the first page, the
 // solution on the second, for a 15 x 15 with 80 clues on A4 and on Letter;
-// more clues than a page holds go on to a page of their own; Print Preview
-// shows the same pages.
+// more clues than a page holds go on to a page of their own, and a clue too
+// long for a page leaves no other out; Print Preview shows the same pages.
 #include "GridFixture.h"
 #include "ModalBoxes.h"
 
@@ -24,6 +24,8 @@ private slots:
     void eightyCluesOnOnePage_data();
     void eightyCluesOnOnePage();
     void moreCluesGoOnToAnotherPage();
+    void aLongClueLeavesNoOtherOut_data();
+    void aLongClueLeavesNoOtherOut();
     void previewShowsThePages();
     void theJobIsNamedAfterThePuzzle();
 };
@@ -152,6 +154,37 @@ void GridPrintTest::moreCluesGoOnToAnotherPage()
     QVERIFY(all.contains(QStringLiteral("%1. Clue %2 for an entry")
                              .arg(last.number)
                              .arg(f.document().slotList().size())));
+    QVERIFY(pageText(pdf, count).contains(QStringLiteral("solution")));
+}
+
+void GridPrintTest::aLongClueLeavesNoOtherOut_data()
+{
+    QTest::addColumn<int>("words"); // of the long clue
+    QTest::newRow("too long for the room under the grid") << 700;
+    QTest::newRow("too long for a whole page") << 1500;
+}
+
+void GridPrintTest::aLongClueLeavesNoOtherOut()
+{
+    QFETCH(int, words);
+    GridFixture f;
+    QVERIFY(f.ready);
+    f.setGrid(QStringLiteral("C../.#./..."));
+    QStringList clue{QStringLiteral("Beginning")};
+    for (int i = 1; i < words; ++i)
+        clue << QStringLiteral("lengthy");
+    f.document().setClue(0, clue.join(QLatin1Char(' ')));
+    f.document().setClue(1, QStringLiteral("Second clue"));
+    f.document().setClue(3, QStringLiteral("Last clue"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+    QVERIFY(printTo(f, pdf, QPageSize::A4));
+    const int count = pages(pdf);
+    QString all;
+    for (int page = 1; page < count; ++page)
+        all += pageText(pdf, page) + QLatin1Char(' ');
+    for (const char* shown : {"1. Beginning lengthy", "3. Second clue (3)", "2. Last clue (3)"})
+        QVERIFY2(all.contains(QLatin1String(shown)), shown);
     QVERIFY(pageText(pdf, count).contains(QStringLiteral("solution")));
 }
 
