@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -104,27 +105,47 @@ bool GridKeeper::keepNow()
 {
     if (m_folder.isEmpty() || m_forgotten)
         return false;
+    QString reason;
+    const bool kept = keepCopy(reason);
+    if (!kept) {
+        m_failing = true;
+        emit keepingFailed(reason);
+    } else if (m_failing) {
+        m_failing = false;
+        emit keepingResumed();
+    }
+    return kept;
+}
+
+bool GridKeeper::keepCopy(QString& reason)
+{
     if (!m_document->isModified()) {
         remove();
         return true;
     }
-    if (m_id.isEmpty() && !claim(QUuid::createUuid().toString(QUuid::WithoutBraces)))
+    if (m_id.isEmpty() && !claim(QUuid::createUuid().toString(QUuid::WithoutBraces))) {
+        reason = tr("%1 cannot be made or written in").arg(QDir::toNativeSeparators(m_folder));
         return false;
+    }
     const int index = m_document->undoStack()->index();
     if (index == m_keptAt && !copyFile().isEmpty())
         return true;
     const PuzzleFormat format = keepingFormat();
     const QString copy = fileFor(QLatin1Char('.') + PuzzleFiles::extension(format));
-    if (PuzzleFiles::write(copy, m_document->puzzle(), format))
+    if (const auto error = PuzzleFiles::write(copy, m_document->puzzle(), format)) {
+        reason = *error;
         return false;
+    }
     QJsonObject note;
     note[QStringLiteral("original")] = m_original;
     note[QStringLiteral("kept")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     note[QStringLiteral("copy")] = QFileInfo(copy).fileName();
     QSaveFile file(fileFor(QStringLiteral(".note")));
     const QByteArray bytes = QJsonDocument(note).toJson();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        reason = file.errorString();
         return false;
+    }
     m_keptAt = index;
     return true;
 }

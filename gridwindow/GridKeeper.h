@@ -59,7 +59,15 @@ public:
     static void discard(const QString& folder, const KeptGrid& kept);
     static QString keptFolder(const QString& dataFolder);
 
+signals:
+    // A copy was due and could not be written (why, a sentence without the
+    // copy's name); said at every try, every 30 seconds.
+    void keepingFailed(const QString& reason);
+    // A copy was written again after a failure.
+    void keepingResumed();
+
 private:
+    bool keepCopy(QString& reason);
     QString fileFor(const QString& suffix) const;
     void remove();
     bool claim(const QString& id);
@@ -73,4 +81,5 @@ private:
     int m_keptAt = -1; // the undo index last kept
     bool m_leaving = false;
     bool m_forgotten = false;
+    bool m_failing = false;
 };

@@ -66,6 +66,19 @@ GridWindow::GridWindow(GridWorkspace& workspace)
     : m_workspace(workspace), m_model(&m_document), m_clues(&m_document)
 {
     m_keeper = std::make_unique<GridKeeper>(&m_document, workspace.dataFolder());
+    // Nothing is lost yet, but a crash now would lose the changes: said at
+    // every try until a copy is written again.
+    connect(m_keeper.get(), &GridKeeper::keepingFailed, this, [this](const QString& reason) {
+        m_keepingWarning = tr("Unsaved changes cannot be kept against a crash: %1. Save the grid "
+                              "to keep them.")
+                               .arg(reason);
+        statusBar()->showMessage(m_keepingWarning);
+    });
+    connect(m_keeper.get(), &GridKeeper::keepingResumed, this, [this] {
+        if (statusBar()->currentMessage() == m_keepingWarning)
+            statusBar()->clearMessage();
+        m_keepingWarning.clear();
+    });
     buildActions();
     buildLayout();
     buildMenus();

@@ -137,4 +137,5 @@ private:
     // The grid as the running fill was asked for it.
     lexorin32::Grid m_fillGrid;
     bool m_closingUnasked = false;
+    QString m_keepingWarning; // shown while no copy against a crash can be kept
 };

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -19,6 +20,7 @@ class GridKeepingTest : public QObject
 private slots:
     void initTestCase() { GridFixture::isolateSettings(); }
     void keptOnlyWhileUnsaved();
+    void aCopyThatCannotBeWrittenIsSaid();
     void recoveredAfterACrash_data();
     void recoveredAfterACrash();
     void aRunningWindowsGridIsNotOffered();
@@ -88,6 +90,32 @@ void GridKeepingTest::keptOnlyWhileUnsaved()
     QVERIFY(!f.document().isModified());
     QVERIFY(!QFile::exists(copy));
     QCOMPARE(GridKeeper::IntervalSeconds, 30);
+}
+
+// The folder for the copies cannot be made (a file holds its name): the
+// window says that a crash would lose the changes, until a copy is kept.
+void GridKeepingTest::aCopyThatCannotBeWrittenIsSaid()
+{
+    GridFixture f;
+    QVERIFY(f.ready);
+    const QString folder = GridKeeper::keptFolder(f.dataFolder());
+    {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    GridKeeper& keeper = f.window->keeper();
+    QTest::keyClicks(f.view(), QStringLiteral("AB"));
+    QVERIFY(!keeper.keepNow());
+    const QString said = f.window->statusBar()->currentMessage();
+    QVERIFY2(said.startsWith(QStringLiteral("Unsaved changes cannot be kept against a crash: ")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QDir::toNativeSeparators(folder)), qPrintable(said));
+    QVERIFY(keeper.copyFile().isEmpty());
+
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(keeper.keepNow());
+    QVERIFY(!keeper.copyFile().isEmpty());
+    QVERIFY(f.window->statusBar()->currentMessage().isEmpty());
 }
 
 void GridKeepingTest::recoveredAfterACrash_data()
