@@ -13,8 +13,10 @@ namespace {
 // Refits rarely go past a few turns before nothing is raised; the cap only
 // bounds a long run of tiny raises.
 constexpr std::size_t RefitTurns = 100;
-// Entries below this score are rare ones.
-constexpr int RareScore = 40;
+// Entries below this score are rare ones: around them the best refill is
+// worth its search (the scores of most grids' weakest entries lie between
+// 40 and 60, where the first better refill seldom lifts them far).
+constexpr int RareScore = 50;
 
 int scoreOf(const std::vector<Slot>& slots, const WordIndex& index,
             const std::vector<std::size_t>& words, std::size_t slot)

@@ -25,8 +25,10 @@ constexpr std::size_t RunsMemory = std::size_t{48} << 20;
 // The short raise of every run, and the whole one of the best: each may do
 // as much work as the runs' searches did, on average or in all, times this,
 // and at least MinRaiseWork, so that a grid filled at once is still raised.
+// Most whole raises end first where half a turn raises nothing; the work
+// bounds those on grids whose searches work hard.
 constexpr double QuickRaiseWork = 1;
-constexpr double WholeRaiseWork = 3;
+constexpr double WholeRaiseWork = 2;
 constexpr std::uint64_t MinRaiseWork = 2'000'000;
 
 struct RunResult

@@ -54,6 +54,13 @@ public:
 private:
     static constexpr std::size_t NoWord = ~std::size_t{0};
     static constexpr std::size_t Considered = 256;
+    // What a point of score is worth beside the room a word leaves (the log
+    // of its crossings' words): enough to take the more common of two words
+    // that leave about as much room, which raises the fill more than a later
+    // raise can; more, when looking for the best fill, where the bound
+    // prunes what a greedy choice spoils.
+    static constexpr double ScoreWeight = 0.05;
+    static constexpr double BestScoreWeight = 0.1;
 
     Result descend(std::size_t depth)
     {
@@ -112,7 +119,8 @@ private:
     }
 
     // Of the best 256 words the one that leaves the crossing slots the most
-    // room; on a randomised run now and then one of the next few.
+    // room, its score counted as well; on a randomised run now and then one
+    // of the next few.
     std::size_t pick(std::size_t slot)
     {
         std::size_t skip = 0;
@@ -123,10 +131,11 @@ private:
         skip = std::min<std::size_t>(skip, m_domains.count(slot) - 1);
         std::size_t chosen = 0, seen = 0;
         double best = 0;
+        const double weight = m_toBeat ? BestScoreWeight : ScoreWeight;
         m_domains.forEachWord(slot, [&](std::size_t k) {
             if (seen++ < skip)
                 return true;
-            const double room = m_domains.room(slot, k);
+            const double room = m_domains.room(slot, k) + weight * m_domains.score(slot, k);
             if (seen == skip + 1 || room > best) {
                 chosen = k;
                 best = room;

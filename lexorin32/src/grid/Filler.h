@@ -2,7 +2,8 @@
 // the domains arc consistent after every choice (GridDomains.h), takes the
 // slot with the fewest words left first (ties to the slot that ran out most
 // often), and tries its words best first: common words before rare ones, and
-// of a slot's best words the one that leaves its crossings the most room. It
+// of a slot's best words the one that leaves its crossings the most room,
+// weighed with its score. It
 // restarts now and then with a larger budget of dead ends, letting a seeded
 // random draw pass over some of the best words, so that one bad early choice
 // does not hold it for long. The same seed takes the same path: the deadline
