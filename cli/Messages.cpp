@@ -117,8 +117,9 @@ every square filled, no entry twice, in the input's format.
                     as for search
   --allow-offensive  take offensive entries too (left out unless asked for)
   --seed N          fill: the seed of its restarts (default 0); the same seed
-                    gives the same fill
-  --timeout S       fill: give up after S seconds (default 60)
+                    gives the same fill when the fill ends within its time
+  --timeout S       fill: stop after S seconds (default 60) with the best fill
+                    found by then, or none (exit 4)
   --jobs N          fill: at most N threads (default: one per processor this
                     process may run on)
   --output text|ipuz  fill: the format written (default: the input's)
