@@ -57,9 +57,10 @@ private:
     // What a point of score is worth beside the room a word leaves (the log
     // of its crossings' words): enough to take the more common of two words
     // that leave about as much room, which raises the fill more than a later
-    // raise can; more, when looking for the best fill, where the bound
-    // prunes what a greedy choice spoils.
-    static constexpr double ScoreWeight = 0.05;
+    // raise can (twice as much doubles the searches on an open themeless
+    // grid for little more); more, when looking for the best fill, where the
+    // bound prunes what a greedy choice spoils.
+    static constexpr double ScoreWeight = 0.025;
     static constexpr double BestScoreWeight = 0.1;
 
     Result descend(std::size_t depth)
