@@ -123,6 +123,11 @@ std::variant<Grid, std::string> readGrid(const Json& document)
         return std::string("ipuz \"solution\" is no array");
     if (solution && solution->is_null())
         solution = nullptr;
+    // Rows past the height would be dropped unsaid, and lost by a save.
+    if (puzzle->size() != static_cast<std::size_t>(grid.height))
+        return "ipuz \"puzzle\" has " + std::to_string(puzzle->size()) +
+               (puzzle->size() == 1 ? " row" : " rows") + ", not " + std::to_string(grid.height) +
+               " (its height)";
     const auto width = static_cast<std::size_t>(grid.width);
     for (int row = 0; row < grid.height; ++row) {
         const auto r = static_cast<std::size_t>(row);
