@@ -236,6 +236,13 @@ std::optional<Failure> writePuzzleFile(const std::string& fileName, const Puzzle
     if (auto* failure = std::get_if<Failure>(&bytes))
         return std::move(*failure);
     const std::string& data = std::get<std::string>(bytes);
+    // The new file is renamed over the old one, which the old one's
+    // permissions do not stop: a file its owner made read-only stays as it is.
+    struct stat old
+    {};
+    if (::stat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return Failure{Failure::Kind::Unwritable, "the file is read-only"};
     int error = 0;
     if (lexorin32::writeFileAtomically(fileName, data.data(), data.size(), &error))
         return std::nullopt;

@@ -107,8 +107,9 @@ std::string cleanedField(std::string text);
 
 // puzzleBytes written to the file: to a temporary file in its folder, then
 // renamed into place (lexorin32's AtomicFile.h), so that the old file stays
-// whole when anything fails. Nothing on success; else why (Kind::CannotHold
-// or Kind::Unwritable).
+// whole when anything fails; a file whose permissions let nobody write it is
+// not replaced. Nothing on success; else why (Kind::CannotHold or
+// Kind::Unwritable).
 std::optional<Failure> writePuzzleFile(const std::string& fileName, const Puzzle& puzzle,
                                        Format format);
 

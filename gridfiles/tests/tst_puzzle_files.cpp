@@ -420,6 +420,13 @@ TEST_F(PuzzleFileOnDisk, AWriteReplacesTheFileWholeOrNotAtAll)
     const auto folder = gridfiles::writePuzzleFile("folder.ipuz", puzzle, Format::Ipuz);
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->reason, "a folder is in the way");
+    // A file made read-only is not replaced, whoever saves.
+    ASSERT_EQ(::chmod("p.puz", 0444), 0);
+    const auto readOnly = gridfiles::writePuzzleFile("p.puz", puzzle, Format::Xd);
+    ASSERT_TRUE(readOnly);
+    EXPECT_EQ(readOnly->kind, Failure::Kind::Unwritable);
+    EXPECT_EQ(readOnly->reason, "the file is read-only");
+    EXPECT_EQ(readFile("p.puz"), puzOf(puzzle));
 }
 
 TEST_F(PuzzleFileOnDisk, WhatIsNoPuzzleFileIsNotRead)
