@@ -20,6 +20,19 @@
 
 namespace cli {
 
+namespace {
+
+// The answers kept at most: more lines than anyone reads (a long phrase in
+// five words has billions of answers), in a few tens of megabytes however
+// many words an answer may have (a word's index, and a few bytes beside).
+std::size_t maxAnswers(std::size_t maxWords)
+{
+    constexpr std::size_t Room = std::size_t{48} << 20;
+    return std::clamp<std::size_t>(Room / (4 * maxWords + 8), 100'000, 2'000'000);
+}
+
+} // namespace
+
 int searchPhrases(const SearchRequest& request)
 {
     // Spaces, punctuation and the like are no part of the phrase's letters;
@@ -39,6 +52,7 @@ int searchPhrases(const SearchRequest& request)
                       ? lexorin32::PhraseOrder::Ranked
                       : lexorin32::PhraseOrder::Text;
     query.limit = request.limit.value_or(std::numeric_limits<std::size_t>::max());
+    query.maxAnswers = maxAnswers(request.maxWords);
 
     // No word of an answer is longer than the phrase: the longer ones are not read.
     const lexorin32::LengthRange lengths{std::min(request.minLength, letters),
@@ -65,8 +79,8 @@ int searchPhrases(const SearchRequest& request)
     });
 
     lexorin32::PhraseAnswers answers;
-    if (lexorin32::findPhrases(query, words, scores, answers) ==
-        lexorin32::PhraseSearch::TooManyLetters)
+    const lexorin32::PhraseSearch outcome = lexorin32::findPhrases(query, words, scores, answers);
+    if (outcome == lexorin32::PhraseSearch::TooManyLetters)
         return fail("the phrase '" + shown(request.query) + "' has too many letters");
 
     // The lines are written into a block by hand: answers run to tens of
@@ -111,7 +125,18 @@ int searchPhrases(const SearchRequest& request)
         }
     }
     out.write({block.data(), used});
-    return out.finish();
+    if (const int status = out.finish(); status != 0)
+        return status;
+    if (outcome == lexorin32::PhraseSearch::TooManyAnswers) {
+        const std::string kept = std::to_string(answers.size());
+        say("more than " + kept + " answers: " +
+            (query.order == lexorin32::PhraseOrder::Ranked
+                 ? "the best " + kept + " are printed"
+                 : "the first " + kept + " found are printed, in order") +
+            "; --limit N, --contain WORD, --min-length N or fewer --max-words narrow the search");
+        return TimedOut;
+    }
+    return 0;
 }
 
 } // namespace cli

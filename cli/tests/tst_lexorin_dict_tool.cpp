@@ -364,6 +364,38 @@ TEST_F(LexorinDictTool, PhrasesPrintEachSetOfWordsOnce)
     EXPECT_EQ(sortedLines(limited.out).size(), 2u) << limited.out;
 }
 
+// Every word of one to three of four letters: twenty letters have far more
+// answers than are kept, which the search says (exit 4) after printing those
+// it kept, in order, each once, instead of taking the memory of all.
+TEST_F(LexorinDictTool, PhrasesOfTooManyAnswersStopAtTheCapAndSaySo)
+{
+    std::string words;
+    for (const std::string a : {"a", "b", "c", "d"}) {
+        words += a + "\n";
+        for (const std::string b : {"a", "b", "c", "d"}) {
+            words += a + b + "\n";
+            for (const std::string c : {"a", "b", "c", "d"})
+                words += a + b + c + "\n";
+        }
+    }
+    writeFile("words.txt", words);
+    ASSERT_EQ(runTool("build words.txt Main.Dic").status, 0);
+    writeFile("User.dic", "");
+    const ToolRun r = runTool("search phrases aaaaabbbbbcccccddddd --min-length 1 --max-words 20 "
+                              "--sort alpha --main Main.Dic --user User.dic");
+    EXPECT_EQ(r.status, 4) << r.err;
+    const std::vector<std::string> lines = linesOf(r.out);
+    const std::string count = std::to_string(lines.size());
+    EXPECT_EQ(r.err, "lexorin-dict: more than " + count + " answers: the first " + count +
+                         " found are printed, in order; --limit N, --contain WORD, "
+                         "--min-length N or fewer --max-words narrow the search\n");
+    EXPECT_GT(lines.size(), 100'000u);
+    EXPECT_TRUE(std::adjacent_find(lines.begin(), lines.end(),
+                                   [](const std::string& a, const std::string& b) {
+                                       return !(a < b);
+                                   }) == lines.end());
+}
+
 // Scored words, a name (Omro) and a multi-word entry (DIRTYROOM): each rule of
 // the ranking decides between two of the answers of DORMITORY.
 TEST_F(LexorinDictTool, PhrasesComeBestFirstAndTheOptionsFilterEveryWord)

@@ -39,12 +39,17 @@ lexorin32::PhraseQuery queryFor(const std::string& phrase, std::size_t maxWords,
     return query;
 }
 
-// The answers as lines, "WORD WORD;WEAKEST", in the order found.
-Lines answerLines(const lexorin32::PhraseQuery& query, const Scored& dictionary)
+// The answers as lines, "WORD WORD;WEAKEST", in the order found; the search's
+// outcome into `outcome`, else expected to be complete.
+Lines answerLines(const lexorin32::PhraseQuery& query, const Scored& dictionary,
+                  lexorin32::PhraseSearch* outcome = nullptr)
 {
     lexorin32::PhraseAnswers answers;
-    EXPECT_EQ(lexorin32::findPhrases(query, dictionary.words, dictionary.scores, answers),
-              lexorin32::PhraseSearch::Complete);
+    const auto found = lexorin32::findPhrases(query, dictionary.words, dictionary.scores, answers);
+    if (outcome)
+        *outcome = found;
+    else
+        EXPECT_EQ(found, lexorin32::PhraseSearch::Complete);
     Lines lines;
     std::vector<std::uint32_t> indexes;
     for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -212,6 +217,51 @@ TEST(PhraseRankingCrossCheck, MatchTheNaiveOrderForEveryLimit)
     }
     // Enough answers that keeping only the best did drop some.
     EXPECT_GT(mostAnswers, 1000u);
+}
+
+// A cap on the answers kept, below the limit: ranked, the best of them;
+// by text, some of them in order; said either way. A limit below the cap
+// is met as without one.
+TEST(PhraseRankingCrossCheck, ACapKeepsTheBestAndSaysSo)
+{
+    const std::vector<std::string> words(dormWords.begin(), dormWords.end());
+    std::map<std::string, int> score;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        score[words[i]] = dormScores[i];
+    const Scored dictionary{dormWords, dormScores};
+    for (const std::size_t maxWords : {std::size_t{3}, std::size_t{12}})
+        for (const auto order : {Ranked, Text}) {
+            const Lines all = naiveLines(words, score, "DORMITORY", maxWords, 3, order);
+            ASSERT_EQ(all.size(), 7u);
+            for (const std::size_t cap :
+                 {std::size_t{1}, std::size_t{3}, std::size_t{7}, std::size_t{8}}) {
+                lexorin32::PhraseQuery query = queryFor("DORMITORY", maxWords, 3, order, All);
+                query.maxAnswers = cap;
+                lexorin32::PhraseSearch outcome{};
+                const Lines found = answerLines(query, dictionary, &outcome);
+                const std::string what = std::string(order == Ranked ? "ranked" : "by text") +
+                                         ", cap " + std::to_string(cap) + ", " +
+                                         std::to_string(maxWords) + " words";
+                EXPECT_EQ(outcome, cap < all.size() ? lexorin32::PhraseSearch::TooManyAnswers
+                                                    : lexorin32::PhraseSearch::Complete)
+                    << what;
+                ASSERT_EQ(found.size(), std::min(cap, all.size())) << what;
+                if (order == Ranked) {
+                    EXPECT_EQ(found, Lines(all.begin(),
+                                           all.begin() + static_cast<std::ptrdiff_t>(found.size())))
+                        << what;
+                } else {
+                    EXPECT_TRUE(std::is_sorted(found.begin(), found.end())) << what;
+                    for (const std::string& line : found)
+                        EXPECT_NE(std::find(all.begin(), all.end(), line), all.end()) << what;
+                }
+                query.limit = 2;
+                if (cap >= 2) {
+                    EXPECT_EQ(answerLines(query, dictionary), Lines(all.begin(), all.begin() + 2))
+                        << what << ", limit 2";
+                }
+            }
+        }
 }
 
 } // namespace

@@ -186,15 +186,23 @@ public:
                 }
         // For the best N, best score first: the best answers come early, and
         // the search can stop at the first holder scoring too low.
-        const bool pruning = m_query.order == PhraseOrder::Ranked &&
-                             m_query.limit < std::numeric_limits<std::size_t>::max() / 4;
+        m_kept = std::max<std::size_t>(1, std::min(m_query.limit, m_query.maxAnswers));
+        const bool bounded = m_kept < std::numeric_limits<std::size_t>::max() / 4;
+        const bool pruning = m_query.order == PhraseOrder::Ranked && bounded;
         if (pruning)
             for (auto& holders : m_byRarest)
                 std::stable_sort(holders.begin(), holders.end(),
                                  [&](const Holder& a, const Holder& b) {
                                      return m_score[a.word] > m_score[b.word];
                                  });
-        m_compactAt = pruning ? 2 * m_query.limit + 64 : std::numeric_limits<std::size_t>::max();
+        // Now and then only the best so far are kept, so that the answers
+        // take room for about twice as many as are wanted. By text, past the
+        // cap (and no limit below it) the search stops instead: every answer
+        // found later could still be among the first.
+        m_stopAtCap = m_query.order != PhraseOrder::Ranked && m_query.maxAnswers < m_query.limit;
+        m_compactAt = m_stopAtCap ? m_kept + 1
+                      : bounded   ? 2 * m_kept + 64
+                                  : std::numeric_limits<std::size_t>::max();
         m_answers.reset(m_query.maxWords, m_query.order, m_original.size());
         m_taken.clear();
         m_taken.reserve(m_query.maxWords);
@@ -214,9 +222,13 @@ public:
                 twoLanes ? step<false, true>(left, letters, wordsLeft)
                          : step<false, false>(left, letters, wordsLeft);
         }
-        m_answers.arrange(m_query.limit);
+        noteDropped();
+        m_answers.arrange(m_kept);
         m_answers.renumber(std::move(m_original));
     }
+
+    // Whether answers the limit would have let through were left out for the cap.
+    bool overflowed() const { return m_overflowed; }
 
 private:
     // Pruning: whether words scoring below the floor are passed over;
@@ -224,14 +236,15 @@ private:
     template <bool Pruning, bool TwoLanes>
     void step(const Packed& left, std::size_t letters, std::size_t wordsLeft)
     {
-        if (wordsLeft == 0 || letters < m_query.minLength || letters > wordsLeft * m_longest)
+        if (m_full || wordsLeft == 0 || letters < m_query.minLength ||
+            letters > wordsLeft * m_longest)
             return;
         if (wordsLeft == 1) {
             Packed exact = left;
             for (int l = 0; l < 2; ++l)
                 exact.lane[l] -= m_packing.spares().lane[l];
             for (std::uint32_t w : m_index.words(exact))
-                if (!m_excluded[w] && (!Pruning || m_score[w] >= m_floor)) {
+                if (!m_full && !m_excluded[w] && (!Pruning || m_score[w] >= m_floor)) {
                     m_taken.push_back(w);
                     emit();
                     m_taken.pop_back();
@@ -248,7 +261,7 @@ private:
         std::size_t marked = 0;
         for (const Holder& h : m_byRarest[rarest]) {
             const std::uint32_t w = h.word;
-            if (Pruning && m_score[w] < m_floor)
+            if ((Pruning && m_score[w] < m_floor) || m_full)
                 break; // and so do all the holders after it
             const std::uint64_t a = left.lane[0] - h.counts.lane[0];
             const std::uint64_t b = TwoLanes ? left.lane[1] - h.counts.lane[1] : 0;
@@ -294,10 +307,22 @@ private:
         }
         m_answers.add({m_sorted.data(), n}, weakest, sum);
         if (m_answers.size() >= m_compactAt) {
+            if (m_stopAtCap) {
+                m_full = m_overflowed = true;
+                return;
+            }
             // Keep the best; what scores below the weakest of them is no longer wanted.
-            m_answers.arrange(m_query.limit);
+            noteDropped();
+            m_answers.arrange(m_kept);
             m_floor = m_answers.weakestScore(m_answers.size() - 1);
         }
+    }
+
+    // Answers beyond the cap that the limit alone would have kept are dropped.
+    void noteDropped()
+    {
+        if (m_answers.size() > m_kept && m_query.maxAnswers < m_query.limit)
+            m_overflowed = true;
     }
 
     const PhraseQuery& m_query;
@@ -322,7 +347,11 @@ private:
     std::vector<std::uint32_t> m_taken, m_sorted; // indexes of the words taken
     std::size_t m_longest = 0;
     std::size_t m_compactAt = 0;
-    std::uint8_t m_floor = 0; // the lowest score a word may still have
+    std::size_t m_kept = 0;    // the answers kept at most: the limit or the cap
+    bool m_stopAtCap = false;  // by text with the cap below the limit
+    bool m_full = false;       // and past the cap: no more answers
+    bool m_overflowed = false; // answers were left out for the cap
+    std::uint8_t m_floor = 0;  // the lowest score a word may still have
 };
 
 // The word's letter counts when it can be spelled from the phrase's letters.
@@ -389,7 +418,7 @@ PhraseSearch findPhrases(const PhraseQuery& query, std::span<const std::string_v
     if (query.limit == 0)
         return PhraseSearch::Complete;
     search.run(left, letters, start);
-    return PhraseSearch::Complete;
+    return search.overflowed() ? PhraseSearch::TooManyAnswers : PhraseSearch::Complete;
 }
 
 PhraseSearch findPhrases(const PhraseQuery& query, std::span<const std::string_view> words,

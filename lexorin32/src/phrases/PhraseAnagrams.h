@@ -38,13 +38,18 @@ struct PhraseQuery
     PhraseOrder order = PhraseOrder::Text;
     // Only this many answers, the first of the order.
     std::size_t limit = std::numeric_limits<std::size_t>::max();
+    // At most this many answers are kept, however many the limit allows,
+    // which bounds the memory a phrase of many answers takes: the best of
+    // them when ranked, the first found when by text.
+    std::size_t maxAnswers = std::numeric_limits<std::size_t>::max();
 };
 
 enum class PhraseSearch
 {
     Complete,
-    Stopped,       // the caller asked for no more
-    TooManyLetters // the phrase's counts do not fit the packed form
+    Stopped,        // the caller asked for no more
+    TooManyLetters, // the phrase's counts do not fit the packed form
+    TooManyAnswers  // more than maxAnswers (and the limit): only maxAnswers kept
 };
 
 // `words`: the dictionary, ascending and each once (words of any letters);
