@@ -15,6 +15,8 @@
 # (default 1); TIMEOUT (default 60) caps each run. Then open7 on
 # `taskset -c 0,1` for seeds 0 to 4: the wall time of each filler's answer.
 # LOWEST=N also prints the N lowest-scored entries of each seed-0 fill.
+# Last, `grid` of the first filler on three 15x15 grids against one
+# `search crosswords` call, as hyperfine times them.
 #
 #   bench/compare_fillers.sh MAIN_DIC LEXORIN_DICT... [-- GRID...]
 # GRID: names in bench/grids/ or paths (default: the seven benchmark grids
@@ -38,7 +40,7 @@ qxw=$(command -v qxw || echo /usr/games/qxw)
 limit=${TIMEOUT:-60}
 repeat=${REPEAT:-1}
 lowest=${LOWEST:-0}
-for needed in "$qxw" python3 taskset /usr/bin/time timeout; do
+for needed in "$qxw" hyperfine python3 taskset /usr/bin/time timeout; do
     command -v "$needed" > /dev/null || { echo "missing: $needed" >&2; exit 2; }
 done
 
@@ -128,6 +130,17 @@ for t in "${!tools[@]}"; do
         line+=" $(tail -n 1 "$work/time") (${mean:--})"
     done
     echo "$line"
+done
+echo
+printf '%-12s %9s %9s %8s\n' grid "grid ms" "search ms" ratio
+for grid in british15 american15 themeless15; do
+    file="$here/grids/$grid.txt"
+    hyperfine -N --output=pipe --warmup 3 --runs 20 --export-csv "$work/times.csv" \
+        "${tools[0]} grid $file --main $main --user none" \
+        "${tools[0]} search crosswords ??????? --main $main --user none" > /dev/null 2>&1
+    awk -F, -v grid="$grid" 'NR == 2 { g = $4 } NR == 3 { s = $4 }
+        END { printf "%-12s %9.1f %9.1f %8.1f\n", grid, g * 1000, s * 1000, g / s }' \
+        "$work/times.csv"
 done
 echo
 for t in "${!tools[@]}"; do echo "#$t: ${tools[$t]}"; done
