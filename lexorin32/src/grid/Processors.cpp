@@ -85,8 +85,12 @@ std::optional<std::size_t> controlGroupProcessors(std::istream& groups, const st
             for (const std::string& group : groupAndAncestors(path))
                 keepSmaller(smallest, v2Quota(root + group));
         } else if (("," + controllers + ",").find(",cpu,") != std::string::npos) {
-            // A v1 hierarchy is mounted under its controllers' names.
-            for (const std::string& mount : {root + "/" + controllers, root + "/cpu"})
+            // A v1 hierarchy is mounted under its controllers' names, and
+            // often also linked as "cpu".
+            std::vector<std::string> mounts{root + "/" + controllers};
+            if (controllers != "cpu")
+                mounts.push_back(root + "/cpu");
+            for (const std::string& mount : mounts)
                 for (const std::string& group : groupAndAncestors(path))
                     keepSmaller(smallest, v1Quota(mount + group));
         }
